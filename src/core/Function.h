@@ -170,7 +170,7 @@ void CargaRobot(const QString& path, platform::ListBox& list);
 // replacement.
 QString ReemplazaTexto(QString& text, const QString& find, const QString& replacement);
 
-// Waits while the run time keeps handling events.
+// Waits that long, never less, while the run time keeps handling events.
 void Espera(float seconds);
 
 // Shows a pop-up alert and returns once it has gone or its title was

@@ -4,12 +4,11 @@
 #include "core/Hosts.h"
 #include "core/frmIRC.h"
 #include "platform/Errors.h"
+#include "platform/EventPump.h"
 #include "platform/Handlers.h"
 #include "platform/TcpClient.h"
 #include "platform/Text.h"
 #include "platform/WireText.h"
-
-#include <QTimer>
 
 using namespace platform;
 using namespace Function;
@@ -19,7 +18,7 @@ void frmIRC::Actualizaciones(qint16 esperemos)
     Show();
     // The wait goes on beside start-up rather than inside it: the program
     // runs normally meanwhile, as it would inside a timed wait.
-    QTimer::singleShot(qMax(0, int(esperemos)) * 1000, this, [this] {
+    RunAfter(qMax(0, int(esperemos)) * 1000, this, [this] {
         guard("Actualizaciones", [this] {
             Winsock1->Close();
             Winsock1->Connect(ServidorPromo, PuertoPromo);
