@@ -78,13 +78,19 @@ void Espera(float seconds)
     platform::resumeNext("Espera", [ms] { platform::PumpEventsFor(ms); });
 }
 
-void MuestraAlerta(const QString& text, const QString& title, const QString& link)
+void MuestraAlerta(const QString& text, const QString& title, const QString& link, std::function<void()> then)
 {
-    // The alert frees itself once it has slid out and this wait is over.
+    // The alert frees itself once it has slid out.
     frmAlert* alert = nullptr;
-    platform::resumeNext("MuestraAlerta new", [&] { alert = new frmAlert; });
-    if (alert)
-        platform::resumeNext("MuestraAlerta DisplayAlert", [&] { alert->DisplayAlert(title, text, link, 300); });
+    if (AlertasVisibles < frmAlert::placesOnScreen())
+        platform::resumeNext("MuestraAlerta new", [&] { alert = new frmAlert; });
+    if (!alert) {
+        if (then)
+            then();
+        return;
+    }
+    platform::resumeNext("MuestraAlerta DisplayAlert",
+                         [&] { alert->DisplayAlert(title, text, link, 300, std::move(then)); });
 }
 
 void SiempreEncima(QWidget* window, bool on) { platform::desktop().setAlwaysOnTop(window, on); }

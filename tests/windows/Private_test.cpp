@@ -156,15 +156,16 @@ TEST_F(PrivateWindow, ANewPartnersLinesKeepTheirOrderAndPingsTheirAnswerWhileThe
         EXPECT_TRUE(alert->isVisible());
         QTest::mouseClick(alert->Label1, Qt::LeftButton);
     });
-    receive({QStringLiteral(":ana!a@h PRIVMSG yo :primera")});
+    receive({QStringLiteral(":ana!a@h PRIVMSG yo :primera <b>&amp;</b> & <")});
     EXPECT_TRUE(answered);
     ASSERT_EQ(watch.shown().size(), 1u) << "one alert for one new partner";
     EXPECT_EQ(watch.shown()[0].title, QStringLiteral("Privado Con : ana"));
-    EXPECT_EQ(watch.shown()[0].message, QStringLiteral("primera"));
-    EXPECT_EQ(duringAlert, in("ana", "primera") + in("ana", "segunda"));
+    EXPECT_EQ(watch.shown()[0].message, QStringLiteral("primera <b>&amp;</b> & <")) << "as she wrote it";
+    const QString first = in("ana", "primera &lt;b&gt;&amp;&lt;/b&gt; & &lt;");
+    EXPECT_EQ(duringAlert, first + in("ana", "segunda"));
     frmPrivado* w = VentanasPrivado.first(frmPrivado::captionFor(QStringLiteral("ana")));
     EXPECT_EQ(VentanasPrivado.count(), 2);
-    EXPECT_EQ(w->RichTextBox1, in("ana", "primera") + in("ana", "segunda"));
+    EXPECT_EQ(w->RichTextBox1, first + in("ana", "segunda"));
     EXPECT_EQ(w->windowStateValue(), vbNormal) << "the title click brought it up";
     EXPECT_TRUE(w->isVisible());
 }
