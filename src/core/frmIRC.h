@@ -373,7 +373,8 @@ private:
     // Empties the view and the user list, closes a live connection and
     // connects again for room (txtChannel shows roomBox until connected).
     void reconnect(const QString& room, const QString& roomBox, const QString& server, quint16 port);
-    // The window of a room that has none yet, shown and found from now on.
+    // The window of a room that has none yet: found from now on, and shown
+    // once a burst of lines has had its turn.
     frmRoom* newRoomWindow(const QString& room);
     void removeUser(int position);
     // Empties the user list, its twin and the count together.

@@ -48,14 +48,14 @@ void frmIRC::MsgPrvComming(const QString& Mensajero, const QString& iMensaje)
     // partner during the alert come after it.
     w->nuevomsg(Mensajero, shown);
     if (!AlertaPrivados) {
-        w->Show();
+        w->ShowSoon();
         return;
     }
     // The window shows once its alert has gone (at once, when the screen
     // holds no more alerts).
     MuestraAlerta(iMensaje, key, QString(), [w] {
         if (w)
-            w->Show();
+            w->ShowSoon();
     });
 }
 
@@ -98,8 +98,9 @@ frmRoom* frmIRC::newRoomWindow(const QString& room)
 {
     auto* w = new frmRoom;
     VentanasSala.add(w);
-    w->Show();
+    w->Load();
     w->setCaption(frmRoom::captionFor(room));
     w->setWindowStateValue(vbNormal);
+    w->ShowSoon();
     return w;
 }

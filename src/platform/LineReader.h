@@ -8,6 +8,10 @@
 // Error) is passed on only after every line that came before it has been
 // taken. Each connection starts with an empty buffer: an unfinished line
 // left by the last connection is dropped, never glued to the next one's.
+//
+// Lines are handed over for a slice of time at most, then the rest of the
+// program has its turn: a burst of lines that each open a window never
+// stops timers, painting or other sockets for long.
 #include "platform/WireText.h"
 
 #include <QByteArray>
@@ -22,6 +26,11 @@ class LineReader : public QObject {
     Q_OBJECT
 public:
     explicit LineReader(TcpClient* client);
+    ~LineReader() override;
+
+    // Whether any reader has received lines it has not handed over yet:
+    // work that can wait (showing new windows) gives them way.
+    static bool linesWaiting();
 
 signals:
     // One received line, without CR and LF.
@@ -30,13 +39,21 @@ signals:
     void Error(int number, const QString& description);
 
 private:
-    // Hands over every complete line; false when the reader was deleted by
-    // a handler meanwhile.
-    bool takeLines();
+    // The ms of lines handed over before the rest of the program's turn.
+    static constexpr int kSliceMs = 50;
+
+    // Hands over the complete lines, for one slice of time, then the end of
+    // the connection once they are all taken.
+    void takeLines();
+    void resumeSoon();
 
     TcpClient* client_;
     LineFramer framer_;
     bool resumePosted_ = false;
+    // How the connection ended, passed on once its lines are taken.
+    enum class End { None, Closed, Error } end_ = End::None;
+    int errorNumber_ = 0;
+    QString errorDescription_;
 };
 
 }  // namespace platform

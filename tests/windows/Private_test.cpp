@@ -27,6 +27,7 @@ protected:
         VentanasPrivado.add(w);
         w->Load();
         w->setCaption(frmPrivado::captionFor(nick));
+        w->buildControls();
         return w;
     }
     static QString in(const QString& nick, const QString& text)
