@@ -392,7 +392,8 @@ void frmMedia::addEntry(const QString& title, const QString& target)
 
 void frmMedia::removeRemembered()
 {
-    // The remembered entry may be gone (an emptied list, earlier removals).
+    // Nothing may be remembered yet, or the remembered entry may be gone
+    // (an emptied list, earlier removals).
     if (IndiceActual < 0 || IndiceActual >= List1->count())
         return;
     List1->removeItem(IndiceActual);
