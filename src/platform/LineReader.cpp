@@ -9,9 +9,10 @@ namespace platform {
 
 LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
 {
-    connect(client, &TcpClient::Connected, this, [this] { framer_ = LineFramer(); });
     connect(client, &TcpClient::DataArrival, this, [this] {
-        framer_.feed(client_->GetData());
+        const QByteArray bytes = client_->GetData();
+        forgetEndedConnection();
+        framer_.feed(bytes);
         takeLines();
     });
     connect(client, &TcpClient::Closed, this, [this] {
@@ -24,10 +25,23 @@ LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
     });
 }
 
+void LineReader::forgetEndedConnection()
+{
+    if (framerConnection_ != client_->connectionNumber()) {
+        framer_ = LineFramer();
+        framerConnection_ = client_->connectionNumber();
+    }
+}
+
 bool LineReader::takeLines()
 {
     const QPointer<LineReader> alive(this);
-    while (auto line = framer_.takeLine()) {
+    // A handler that waits may close the connection and open another.
+    const quint64 connection = framerConnection_;
+    while (connection == client_->connectionNumber()) {
+        auto line = framer_.takeLine();
+        if (!line)
+            break;
         // Should this line's handler wait, a queued call takes the lines
         // behind it from inside the wait.
         if (framer_.hasUntaken() && !resumePosted_) {

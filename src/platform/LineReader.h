@@ -6,8 +6,9 @@
 // answered at once. Each line is taken once, by whoever comes first, so
 // lines stay whole and in arrival order. The end of a connection (Closed,
 // Error) is passed on only after every line that came before it has been
-// taken. Each connection starts with an empty buffer: an unfinished line
-// left by the last connection is dropped, never glued to the next one's.
+// taken. Each connection starts with an empty buffer: the lines and the
+// unfinished line left by the last connection are dropped, never handled on
+// or glued to the next one's.
 #include "platform/WireText.h"
 
 #include <QByteArray>
@@ -33,9 +34,12 @@ private:
     // Hands over every complete line; false when the reader was deleted by
     // a handler meanwhile.
     bool takeLines();
+    // Empties the framer when the bytes it holds are an ended connection's.
+    void forgetEndedConnection();
 
     TcpClient* client_;
     LineFramer framer_;
+    quint64 framerConnection_ = 0;  // the connection whose bytes the framer holds
     bool resumePosted_ = false;
 };
 
