@@ -95,6 +95,7 @@ public:
         return waitUntil([&] { return received_.contains(text); }, ms);
     }
     void clearReceived() { received_.clear(); }
+    const QByteArray& received() const { return received_; }
 
     static bool waitUntil(const std::function<bool()>& done, int ms)
     {

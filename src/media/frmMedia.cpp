@@ -194,6 +194,7 @@ void frmMedia::connectHandlers()
     on(WMP, &PlayerControl::PlayStateChange, this, "WMP_PlayStateChange",
        [this](int state) { WMP_PlayStateChange(state); });
     on(WMP, &PlayerControl::Error, this, "WMP_Error", [this] { WMP_Error(); });
+    on(WMP, &PlayerControl::Unresponsive, this, "WMP_Unresponsive", [this] { WMP_Unresponsive(); });
 }
 
 void frmMedia::Form_Load()

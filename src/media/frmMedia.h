@@ -122,6 +122,7 @@ public:
     void WMP_OpenStateChange(int NewState);
     void WMP_PlayStateChange(int NewState);
     void WMP_Error();
+    void WMP_Unresponsive();
 
 protected:
     void Form_Load() override;
