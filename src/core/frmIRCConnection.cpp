@@ -38,6 +38,21 @@ QString timeOfDay()
     return text;
 }
 
+// The user name of the USER line: the nick with its accents taken off and
+// only what every server takes in a user name (ngircd drops the link over
+// anything else, before the nick is answered and can fall back).
+QString userName(const QString& nick)
+{
+    QString name;
+    for (const QChar c : nick.normalized(QString::NormalizationForm_KD)) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' ||
+            u == u'.' || u == u'_')
+            name += c;
+    }
+    return name;
+}
+
 }  // namespace
 
 void frmIRC::ConnectarChat()
@@ -65,7 +80,7 @@ void frmIRC::sockIRC_Connect()
     send(QStringLiteral("NICK ") + MiNick);
     // The password goes in PASS only: in the USER line it would become the
     // user name the server shows to everyone.
-    send(QStringLiteral("USER ") + MiNick + QStringLiteral("PASS ") + sockIRC->LocalIP() +
+    send(QStringLiteral("USER ") + userName(MiNick) + QStringLiteral("PASS ") + sockIRC->LocalIP() +
          QStringLiteral(" vexloteam2009 :Vexlo Team"));
 }
 

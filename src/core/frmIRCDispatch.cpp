@@ -144,7 +144,8 @@ void frmIRC::processCommand()
         txtChatMsg->setPlainText(l.parameters);
         return;
     }
-    if (command == u"376") {
+    // 422: a server without a message of the day ends registration there.
+    if (command == u"376" || command == u"422") {
         display(u'<' + l.sender + QStringLiteral("> ") + l.body);
         send(QStringLiteral("JOIN ") + CanalActual);
         return;

@@ -194,6 +194,7 @@ void frmMedia::connectHandlers()
     on(WMP, &PlayerControl::PlayStateChange, this, "WMP_PlayStateChange",
        [this](int state) { WMP_PlayStateChange(state); });
     on(WMP, &PlayerControl::Error, this, "WMP_Error", [this] { WMP_Error(); });
+    on(WMP, &PlayerControl::Unresponsive, this, "WMP_Unresponsive", [this] { WMP_Unresponsive(); });
 }
 
 void frmMedia::Form_Load()
@@ -392,7 +393,8 @@ void frmMedia::addEntry(const QString& title, const QString& target)
 
 void frmMedia::removeRemembered()
 {
-    // The remembered entry may be gone (an emptied list, earlier removals).
+    // Nothing may be remembered yet, or the remembered entry may be gone
+    // (an emptied list, earlier removals).
     if (IndiceActual < 0 || IndiceActual >= List1->count())
         return;
     List1->removeItem(IndiceActual);

@@ -56,7 +56,10 @@ public:
 
     // --- Form variables -------------------------------------------------------
     // These two outlive the window: a new load keeps what they held.
-    static inline qint16 IndiceActual = 0;
+    // kNothingRemembered until an entry is played: a first "Remover" must
+    // not take the first song.
+    static constexpr qint16 kNothingRemembered = -1;
+    static inline qint16 IndiceActual = kNothingRemembered;
     static inline QString UltimoPublicado;
     qint32 BordeX = 0;
     qint32 BordeY = 0;
@@ -119,6 +122,7 @@ public:
     void WMP_OpenStateChange(int NewState);
     void WMP_PlayStateChange(int NewState);
     void WMP_Error();
+    void WMP_Unresponsive();
 
 protected:
     void Form_Load() override;

@@ -155,6 +155,9 @@ void frmMedia::WMP_Error()
         sendClearRecord();
 }
 
+// Nothing plays now, so the poll leaves the text where the title was.
+void frmMedia::WMP_Unresponsive() { StatusBar1->setPanelText(1, QStringLiteral("El reproductor no responde")); }
+
 void frmMedia::mdisplaymsn_Click()
 {
     MostrarMSN = mdisplaymsn->text() == QLatin1String("Mostrar en MSN ON");

@@ -2,12 +2,14 @@
 
 #include "platform/Errors.h"
 #include "platform/LineReader.h"
+#include "platform/Placement.h"
 #include "platform/Skin.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -20,6 +22,14 @@ static QList<Form*>& registry()
     static QList<Form*> forms;
     return forms;
 }
+
+static QPointer<Form>& mainForm()
+{
+    static QPointer<Form> main;
+    return main;
+}
+
+void Form::setMainWindow(Form* main) { mainForm() = main; }
 
 // "frmIRC.Form_Load": a caught error names the form it happened in.
 QByteArray Form::handlerName(const char* handler) const
@@ -51,6 +61,10 @@ void Form::Show()
     Load();
     if (unloaded_)
         return;
+    if (!placed_) {
+        placed_ = true;
+        place();
+    }
     if (!testAttribute(Qt::WA_WState_Created)) {
         create();
         windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
@@ -62,6 +76,29 @@ void Form::Show()
         return;
     raise();
     activateWindow();
+}
+
+void Form::place()
+{
+    if (testAttribute(Qt::WA_Moved))
+        return;
+    Form* main = mainForm();
+    if (!main || main == this) {
+        centreInWorkArea(this);
+    } else if (placement_ == Placement::Cascading) {
+        // The first step no open window of the cascade holds, so a window
+        // closed and opened again comes back to its place.
+        QSet<int> taken;  // a burst of new windows may hold thousands
+        for (const Form* f : loadedForms())
+            if (f != this && f->placement_ == Placement::Cascading && f->isVisible())
+                taken.insert(f->cascadeStep_);
+        cascadeStep_ = 0;
+        while (taken.contains(cascadeStep_))
+            ++cascadeStep_;
+        cascadeFrom(this, main, cascadeStep_);
+    } else {
+        centreOver(this, main);
+    }
 }
 
 namespace {

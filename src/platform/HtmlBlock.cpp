@@ -17,6 +17,16 @@ bool isSpace(QChar c) { return c.isSpace(); }
 bool endsName(QChar c) { return isSpace(c) || c == u'=' || c == u'>' || c == u',' || c == u';' || c == u'/'; }
 bool endsBareValue(QChar c) { return isSpace(c) || c == u'>' || c == u',' || c == u';'; }
 
+// Whether the '<' at lt opens a tag, as a browser reads it: only before an
+// ASCII letter, '/', '!' or '?'. Any other '<' ("<3", "a < b") is text.
+bool opensTag(QStringView html, qsizetype lt)
+{
+    if (lt + 1 >= html.size())
+        return false;
+    const char16_t c = html[lt + 1].unicode();
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'/' || c == u'!' || c == u'?';
+}
+
 bool isTag(QStringView html, qsizetype lt, QLatin1StringView name)
 {
     const qsizetype after = lt + 1 + name.size();
@@ -227,6 +237,8 @@ public:
     void takeAll(QStringView html)
     {
         for (qsizetype lt = html.indexOf(u'<'); lt >= 0; lt = html.indexOf(u'<', lt + 1)) {
+            if (!opensTag(html, lt))
+                continue;
             const Tag tag = tagAt(html, lt);
             take(html, lt, tag);
             lt = tag.end - 1;
@@ -273,14 +285,21 @@ QString htmlForLayout(QStringView html)
     out.reserve(html.size());
     qsizetype copied = 0;
     for (qsizetype lt = html.indexOf(u'<'); lt >= 0; lt = html.indexOf(u'<', lt + 1)) {
-        if (!isTag(html, lt, QLatin1StringView("img")))
+        if (!opensTag(html, lt)) {
+            // Qt's reader would take it for a tag and drop what follows.
+            out += html.mid(copied, lt - copied);
+            out += QLatin1String("&lt;");
+            copied = lt + 1;
             continue;
+        }
         const qsizetype gt = tagEnd(html, lt);
         if (gt < 0)
             break;
-        out += html.mid(copied, lt - copied);
-        out += pictureTag(html.mid(lt + 4, gt - lt - 4));
-        copied = gt + 1;
+        if (isTag(html, lt, QLatin1StringView("img"))) {
+            out += html.mid(copied, lt - copied);
+            out += pictureTag(html.mid(lt + 4, gt - lt - 4));
+            copied = gt + 1;
+        }
         lt = gt;
     }
     out += html.mid(copied);
@@ -317,7 +336,7 @@ std::vector<Cut> htmlCuts(QStringView html, QStringView opened)
         Item item = Item::Text;
         qsizetype end = i + 1;
         const QChar c = html[i];
-        if (c == u'<') {
+        if (c == u'<' && opensTag(html, i)) {
             const Tag tag = tagAt(html, i);
             end = tag.end;
             item = tag.complete && isInline(tag.name) ? Item::Inline : Item::Other;

@@ -8,7 +8,9 @@
 
 namespace platform {
 
-// The HTML that is laid out for one fragment: each <img> is rewritten to
+// The HTML that is laid out for one fragment: a '<' that cannot open a tag
+// in a browser (one not followed by an ASCII letter, '/', '!' or '?') is
+// text, as a browser shows it; each <img> is rewritten to
 // the served picture (keeping its width and height, also when written in a
 // browser's forgiving syntax such as "width=470; height=400;") or dropped
 // when its address shows nothing; the one <br> that closes the fragment is

@@ -15,32 +15,41 @@ int readersWaiting = 0;  // readers whose queued call is still to come
 
 bool LineReader::linesWaiting() { return readersWaiting > 0; }
 
+LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
+{
+    connect(client, &TcpClient::DataArrival, this, [this] {
+        const QByteArray bytes = client_->GetData();
+        forgetEndedConnection();
+        framer_.feed(bytes);
+        takeLines();
+    });
+    connect(client, &TcpClient::Closed, this, [this] { endAfterLines(End::Closed); });
+    connect(client, &TcpClient::Error, this, [this](int number, const QString& description) {
+        errorNumber_ = number;
+        errorDescription_ = description;
+        endAfterLines(End::Error);
+    });
+}
+
 LineReader::~LineReader()
 {
     if (resumePosted_)
         --readersWaiting;
 }
 
-LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
+void LineReader::forgetEndedConnection()
 {
-    connect(client, &TcpClient::Connected, this, [this] {
+    if (framerConnection_ != client_->connectionNumber()) {
         framer_ = LineFramer();
-        end_ = End::None;
-    });
-    connect(client, &TcpClient::DataArrival, this, [this] {
-        framer_.feed(client_->GetData());
-        takeLines();
-    });
-    connect(client, &TcpClient::Closed, this, [this] {
-        end_ = End::Closed;
-        takeLines();
-    });
-    connect(client, &TcpClient::Error, this, [this](int number, const QString& description) {
-        end_ = End::Error;
-        errorNumber_ = number;
-        errorDescription_ = description;
-        takeLines();
-    });
+        framerConnection_ = client_->connectionNumber();
+    }
+}
+
+void LineReader::endAfterLines(End end)
+{
+    end_ = end;
+    endConnection_ = client_->connectionNumber();
+    takeLines();
 }
 
 void LineReader::resumeSoon()
@@ -61,7 +70,12 @@ void LineReader::takeLines()
     const QPointer<LineReader> alive(this);
     QElapsedTimer slice;
     slice.start();
-    while (auto line = framer_.takeLine()) {
+    // A handler that waits may close the connection and open another.
+    const quint64 connection = framerConnection_;
+    while (connection == client_->connectionNumber()) {
+        auto line = framer_.takeLine();
+        if (!line)
+            break;
         // Should this line's handler wait, a queued call takes the lines
         // behind it from inside the wait.
         if (framer_.hasUntaken())
@@ -77,7 +91,11 @@ void LineReader::takeLines()
             return;
         }
     }
+    // The end of the connection whose lines are all taken now; that of one
+    // that has ended since is dropped.
     const End end = std::exchange(end_, End::None);
+    if (endConnection_ != client_->connectionNumber())
+        return;
     if (end == End::Closed)
         emit Closed();
     else if (end == End::Error)

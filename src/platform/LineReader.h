@@ -6,8 +6,9 @@
 // answered at once. Each line is taken once, by whoever comes first, so
 // lines stay whole and in arrival order. The end of a connection (Closed,
 // Error) is passed on only after every line that came before it has been
-// taken. Each connection starts with an empty buffer: an unfinished line
-// left by the last connection is dropped, never glued to the next one's.
+// taken. Each connection starts with an empty buffer: the lines and the
+// unfinished line left by the last connection are dropped, never handled on
+// or glued to the next one's.
 //
 // Lines are handed over for a slice of time at most, then the rest of the
 // program has its turn: a burst of lines that each open a window never
@@ -41,17 +42,23 @@ signals:
 private:
     // The ms of lines handed over before the rest of the program's turn.
     static constexpr int kSliceMs = 50;
+    enum class End { None, Closed, Error };
 
     // Hands over the complete lines, for one slice of time, then the end of
     // the connection once they are all taken.
     void takeLines();
     void resumeSoon();
+    void endAfterLines(End end);
+    // Empties the framer when the bytes it holds are an ended connection's.
+    void forgetEndedConnection();
 
     TcpClient* client_;
     LineFramer framer_;
+    quint64 framerConnection_ = 0;  // the connection whose bytes the framer holds
     bool resumePosted_ = false;
     // How the connection ended, passed on once its lines are taken.
-    enum class End { None, Closed, Error } end_ = End::None;
+    End end_ = End::None;
+    quint64 endConnection_ = 0;
     int errorNumber_ = 0;
     QString errorDescription_;
 };

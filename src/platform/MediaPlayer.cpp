@@ -1,11 +1,16 @@
 #include "platform/MediaPlayer.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QMediaMetaData>
+#include <QMediaPlayer>
 #include <QPainter>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
+
+#include <atomic>
 
 namespace platform {
 
@@ -13,17 +18,10 @@ namespace platform {
 // black when the medium has no picture.
 class VideoDisplay : public QWidget {
 public:
-    explicit VideoDisplay(QVideoSink* sink)
+    VideoDisplay() { setAttribute(Qt::WA_OpaquePaintEvent); }
+    void showFrame(const QVideoFrame& frame)
     {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        QObject::connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            frame_ = frame;
-            update();
-        });
-    }
-    void clear()
-    {
-        frame_ = QVideoFrame();
+        frame_ = frame;
         update();
     }
 
@@ -42,54 +40,269 @@ private:
     QVideoFrame frame_;
 };
 
+// Qt's player, its sound and its picture, on the media thread. Every report
+// names the medium it belongs to, so what comes late for an older one is
+// dropped.
+class MediaBackend : public QObject {
+    Q_OBJECT
+public:
+    // Set by the control that gives this backend up: whatever is still
+    // queued for it does nothing.
+    std::atomic<bool> givenUp{false};
+
+    void start()
+    {
+        player_ = new QMediaPlayer(this);
+        audio_ = new QAudioOutput(this);
+        auto* sink = new QVideoSink(this);
+        player_->setAudioOutput(audio_);
+        player_->setVideoSink(sink);
+        connect(sink, &QVideoSink::videoFrameChanged, this, &MediaBackend::frame);
+        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+            emit status(medium_, s, seconds(), title());
+        });
+        connect(player_, &QMediaPlayer::durationChanged, this, [this] { emit info(medium_, seconds(), title()); });
+        connect(player_, &QMediaPlayer::metaDataChanged, this, [this] { emit info(medium_, seconds(), title()); });
+        connect(player_, &QMediaPlayer::positionChanged, this,
+                [this](qint64 ms) { emit position(medium_, ms / 1000.0); });
+        connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+            if (error != QMediaPlayer::NoError)
+                emit failed(medium_);
+        });
+    }
+    ~MediaBackend() override
+    {
+        if (player_)
+            player_->stop();
+    }
+
+    void open(quint64 medium, const QUrl& source)
+    {
+        // One change of source. Qt ignores the source it already has, so
+        // that one is let go first to play it again.
+        if (source.isEmpty() || source == player_->source())
+            player_->setSource(QUrl());
+        if (!source.isEmpty())
+            player_->setSource(source);
+        // What Qt said inside the change (stopped, loaded, no duration) was
+        // about the medium before.
+        medium_ = medium;
+        if (!source.isEmpty())
+            player_->play();
+    }
+    QMediaPlayer* player() const { return player_; }
+    void setVolume(int volume) { audio_->setVolume(volume / 100.0f); }
+
+signals:
+    void status(quint64 medium, int status, double seconds, const QString& title);
+    void info(quint64 medium, double seconds, const QString& title);
+    void position(quint64 medium, double seconds);
+    void failed(quint64 medium);
+    void frame(const QVideoFrame& frame);
+    void answered(quint64 serial);
+
+private:
+    double seconds() const { return player_->duration() / 1000.0; }
+    QString title() const { return player_->metaData().stringValue(QMediaMetaData::Title); }
+
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+    quint64 medium_ = 0;
+};
+
+namespace {
+
+// Every backend runs on the one media thread, until one hangs there: that
+// thread is left to itself and the next backend starts a new one.
+QPointer<QThread>& currentThread()
+{
+    static QPointer<QThread> thread;
+    return thread;
+}
+
+QThread* mediaThread()
+{
+    QPointer<QThread>& thread = currentThread();
+    if (!thread) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("media"));
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start();
+        static const bool once = [] {
+            // The chat is over: the thread gets a moment to close its media.
+            qAddPostRoutine([] {
+                if (QThread* t = currentThread()) {
+                    t->quit();
+                    if (t->wait(2000))
+                        delete t;
+                }
+            });
+            return true;
+        }();
+        Q_UNUSED(once);
+    }
+    return thread;
+}
+
+// Ends the thread once it comes back, if ever; the backends still on it are
+// deleted then.
+void leave(QThread* thread)
+{
+    if (currentThread() == thread)
+        currentThread() = nullptr;
+    thread->quit();
+}
+
+// Without a sound server Qt says so once and GStreamer then warns about it
+// with every medium: one line of our own takes the place of all of them.
+QtMessageHandler previousHandler = nullptr;
+std::atomic<bool> noSoundServer{false};
+
+void quietBackend(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService:"))) {
+        if (!noSoundServer.exchange(true)) {
+            const QMessageLogContext ours(nullptr, 0, nullptr, "trovelin");
+            previousHandler(QtWarningMsg, ours,
+                            QStringLiteral("no hay servidor de sonido; el reproductor sonará en silencio"));
+        }
+        return;
+    }
+    if (noSoundServer && type == QtWarningMsg && context.category &&
+        qstrcmp(context.category, "qt.multimedia.player") == 0 && message.startsWith(QLatin1String("Warning:")))
+        return;
+    previousHandler(type, context, message);
+}
+
 // A path on disk is a file whatever characters it holds ("#", "?", "[").
-static QUrl sourceOf(const QString& target)
+QUrl sourceOf(const QString& target)
 {
     if (target.startsWith(u'/'))
         return QUrl::fromLocalFile(target);
     return QUrl::fromUserInput(target);
 }
 
-MediaPlayer::MediaPlayer(QObject* parent)
-    : PlayerControl(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this))
-{
-    // The frames go to a sink of the control's own: the display may go
-    // first, with the window that holds it.
-    auto* sink = new QVideoSink(this);
-    display_ = new VideoDisplay(sink);
-    player_->setAudioOutput(audio_);
-    player_->setVideoSink(sink);
-    audio_->setVolume(volume_ / 100.0f);
+}  // namespace
 
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaPlayer::statusChanged);
-    connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 ms) { setDurationSeconds(ms / 1000.0); });
-    connect(player_, &QMediaPlayer::metaDataChanged, this, &MediaPlayer::readTitle);
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError)
-            failed();
-    });
+MediaPlayer::MediaPlayer(QObject* parent) : PlayerControl(parent), display_(new VideoDisplay)
+{
+    static const bool quiet = [] {
+        previousHandler = qInstallMessageHandler(quietBackend);
+        return true;
+    }();
+    Q_UNUSED(quiet);
+    watchdog_.setInterval(100);
+    connect(&watchdog_, &QTimer::timeout, this, &MediaPlayer::checkAnswers);
 }
 
 MediaPlayer::~MediaPlayer()
 {
-    player_->stop();
+    if (backend_) {
+        // Closed on its own thread, whenever that thread gets to it.
+        backend_->disconnect(this);
+        backend_->deleteLater();
+    }
     delete display_;
 }
 
 QWidget* MediaPlayer::display() const { return display_; }
 
+QThread* MediaPlayer::backendThread() const { return backend_ ? backend_->thread() : nullptr; }
+
+void MediaPlayer::command(std::function<void(MediaBackend*)> run, int allowanceMs)
+{
+    if (!backend_) {
+        backend_ = new MediaBackend;
+        backend_->moveToThread(mediaThread());
+        const auto queued = Qt::QueuedConnection;
+        connect(backend_, &MediaBackend::status, this, &MediaPlayer::statusChanged, queued);
+        connect(backend_, &MediaBackend::info, this, &MediaPlayer::infoChanged, queued);
+        connect(backend_, &MediaBackend::position, this, &MediaPlayer::positionChanged, queued);
+        connect(backend_, &MediaBackend::frame, this, &MediaPlayer::frameArrived, queued);
+        connect(backend_, &MediaBackend::answered, this, &MediaPlayer::answered, queued);
+        connect(
+            backend_, &MediaBackend::failed, this,
+            [this](quint64 medium) {
+                if (medium == medium_)
+                    failed();
+            },
+            queued);
+        command(
+            [volume = volume_](MediaBackend* b) {
+                b->start();
+                b->setVolume(volume);
+            },
+            kStartMs);
+    }
+    if (unanswered_.empty()) {
+        waiting_.start();
+        watchdog_.start();
+    }
+    const quint64 serial = ++serial_;
+    unanswered_.push_back({serial, allowanceMs});
+    MediaBackend* backend = backend_;
+    QMetaObject::invokeMethod(
+        backend,
+        [backend, serial, run = std::move(run)] {
+            if (backend->givenUp)
+                return;
+            run(backend);
+            emit backend->answered(serial);
+        },
+        Qt::QueuedConnection);
+}
+
+void MediaPlayer::answered(quint64 serial)
+{
+    // A backend given up may still have had answers on their way: its
+    // serials are older than any left.
+    bool popped = false;
+    while (!unanswered_.empty() && unanswered_.front().serial <= serial) {
+        unanswered_.pop_front();
+        popped = true;
+    }
+    if (unanswered_.empty())
+        watchdog_.stop();
+    else if (popped)
+        waiting_.start();  // the next one waits from now
+}
+
+void MediaPlayer::checkAnswers()
+{
+    if (!unanswered_.empty() && waiting_.elapsed() > unanswered_.front().allowanceMs)
+        giveUp();
+}
+
+void MediaPlayer::giveUp()
+{
+    watchdog_.stop();
+    backend_->givenUp = true;
+    backend_->disconnect(this);
+    backend_->deleteLater();
+    leave(backend_->thread());
+    backend_ = nullptr;
+    unanswered_.clear();
+    // The medium is lost with it; the window hears so and goes on.
+    open_ = false;
+    wantPlaying_ = false;
+    failed_ = true;
+    setPlayState(Stopped);
+    postUnresponsive();
+    postError();
+}
+
 void MediaPlayer::setURL(const QString& url)
 {
-    // The medium before is closed first: what Qt still reports of it is not
-    // taken for the new one.
-    wantPlaying_ = false;
-    player_->stop();
-    player_->setSource(QUrl());
     beginMedium(url);
+    const quint64 medium = ++medium_;
     open_ = false;
     failed_ = false;
+    wantPlaying_ = false;
+    position_ = 0;
     if (display_)
-        display_->clear();
+        display_->showFrame(QVideoFrame());
+    const QUrl source = url.isEmpty() ? QUrl() : sourceOf(url);
+    command([medium, source](MediaBackend* b) { b->open(medium, source); });
     if (url.isEmpty()) {
         setPlayState(Undefined);
         return;
@@ -98,9 +311,6 @@ void MediaPlayer::setURL(const QString& url)
     setPlayState(Transitioning);
     postOpenState(MediaChanging);
     wantPlaying_ = true;
-    player_->setSource(sourceOf(url));
-    if (!failed_)
-        player_->play();
 }
 
 void MediaPlayer::play()
@@ -108,7 +318,7 @@ void MediaPlayer::play()
     if (URL().isEmpty() || failed_)
         return;
     wantPlaying_ = true;
-    player_->play();
+    command([](MediaBackend* b) { b->player()->play(); });
     if (open_)
         setPlayState(Playing);
 }
@@ -118,7 +328,7 @@ void MediaPlayer::pause()
     if (URL().isEmpty() || failed_)
         return;
     wantPlaying_ = false;
-    player_->pause();
+    command([](MediaBackend* b) { b->player()->pause(); });
     setPlayState(Paused);
 }
 
@@ -127,7 +337,9 @@ void MediaPlayer::stop()
     if (URL().isEmpty())
         return;
     wantPlaying_ = false;
-    player_->stop();
+    position_ = 0;
+    if (backend_)
+        command([](MediaBackend* b) { b->player()->stop(); });
     setPlayState(Stopped);
 }
 
@@ -136,7 +348,7 @@ double MediaPlayer::currentPosition() const
     switch (playState()) {
     case Playing:
     case Paused:
-        return player_->position() / 1000.0;
+        return position_;
     default:
         return 0;
     }
@@ -145,13 +357,15 @@ double MediaPlayer::currentPosition() const
 void MediaPlayer::setVolume(int volume)
 {
     volume_ = qBound(0, volume, 100);
-    audio_->setVolume(volume_ / 100.0f);
+    if (backend_)
+        command([volume = volume_](MediaBackend* b) { b->setVolume(volume); });
 }
 
-void MediaPlayer::statusChanged(QMediaPlayer::MediaStatus status)
+void MediaPlayer::statusChanged(quint64 medium, int status, double seconds, const QString& title)
 {
-    if (failed_)
+    if (medium != medium_ || failed_)
         return;
+    infoChanged(medium, seconds, title);
     switch (status) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
@@ -161,8 +375,6 @@ void MediaPlayer::statusChanged(QMediaPlayer::MediaStatus status)
         // Qt says "playing" as soon as it is asked to; the window may only
         // hear it once the medium is open and its duration known.
         open_ = true;
-        setDurationSeconds(player_->duration() / 1000.0);
-        readTitle();
         postOpenState(MediaOpen);
         if (wantPlaying_)
             setPlayState(Playing);
@@ -170,6 +382,7 @@ void MediaPlayer::statusChanged(QMediaPlayer::MediaStatus status)
     case QMediaPlayer::EndOfMedia:
         // Qt stops before it reports the end; only the end is news.
         wantPlaying_ = false;
+        position_ = 0;
         if (open_)
             setPlayState(MediaEnded);
         return;
@@ -181,10 +394,27 @@ void MediaPlayer::statusChanged(QMediaPlayer::MediaStatus status)
     }
 }
 
-void MediaPlayer::readTitle()
+void MediaPlayer::infoChanged(quint64 medium, double seconds, const QString& title)
 {
-    const QString title = player_->metaData().stringValue(QMediaMetaData::Title);
+    if (medium != medium_)
+        return;
+    setDurationSeconds(seconds);
     setName(title.isEmpty() ? mediumFileName(URL()) : title);
+}
+
+void MediaPlayer::positionChanged(quint64 medium, double seconds)
+{
+    // Only a playing medium moves: a pause holds the position where the
+    // window last saw it, and what was still on its way from before a stop
+    // or an end does not come back with the next start.
+    if (medium == medium_ && playState() == Playing)
+        position_ = seconds;
+}
+
+void MediaPlayer::frameArrived(const QVideoFrame& frame)
+{
+    if (display_)
+        display_->showFrame(frame);
 }
 
 void MediaPlayer::failed()
@@ -194,9 +424,11 @@ void MediaPlayer::failed()
         return;
     failed_ = true;
     wantPlaying_ = false;
-    player_->stop();
+    command([](MediaBackend* b) { b->player()->stop(); });
     setPlayState(Stopped);
     postError();
 }
 
 }  // namespace platform
+
+#include "MediaPlayer.moc"

@@ -4,20 +4,36 @@
 // before the end, each failure reported several times); this control turns
 // them into the events PlayerControl promises. Plays with no audio output
 // at all: the clock and the events go on without sound.
+//
+// The backend runs on a thread of its own and the window's thread never
+// waits on it: GStreamer can lock up inside a change of source (a seek that
+// waits for a streaming thread that waits for the seek's lock). Commands are
+// posted, what the backend knows comes back queued; a backend that has not
+// answered a command within kAnswerMs is given up (Unresponsive), and the
+// next address starts a fresh one on a fresh thread.
 #include "platform/PlayerControl.h"
 
-#include <QMediaPlayer>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <functional>
 
-class QAudioOutput;
+class QThread;
+class QVideoFrame;
 
 namespace platform {
 
+class MediaBackend;
 class VideoDisplay;
 
 class MediaPlayer : public PlayerControl {
     Q_OBJECT
 public:
+    static constexpr int kAnswerMs = 3000;
+    // A new backend loads GStreamer and its plugins first.
+    static constexpr int kStartMs = 20000;
+
     explicit MediaPlayer(QObject* parent = nullptr);
     ~MediaPlayer() override;
 
@@ -30,14 +46,36 @@ public:
     void setVolume(int volume) override;
     QWidget* display() const override;
 
+    // Where the backend runs now; none before the first command.
+    QThread* backendThread() const;
+
 private:
-    void statusChanged(QMediaPlayer::MediaStatus status);
-    void readTitle();
+    // Posts a command to the backend, starting one when there is none; the
+    // backend has allowanceMs to answer it.
+    void command(std::function<void(MediaBackend*)> run, int allowanceMs = kAnswerMs);
+    void answered(quint64 serial);
+    void checkAnswers();
+    void giveUp();
+
+    // What the backend reports, for the medium it was given.
+    void statusChanged(quint64 medium, int status, double seconds, const QString& title);
+    void infoChanged(quint64 medium, double seconds, const QString& title);
+    void positionChanged(quint64 medium, double seconds);
+    void frameArrived(const QVideoFrame& frame);
     void failed();
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
+    MediaBackend* backend_ = nullptr;
     QPointer<VideoDisplay> display_;
+    QTimer watchdog_;
+    struct Asked {
+        quint64 serial;
+        int allowanceMs;
+    };
+    std::deque<Asked> unanswered_;  // oldest first
+    QElapsedTimer waiting_;         // since the oldest was posted or the one before it answered
+    quint64 serial_ = 0;            // of the last command, counted over every backend
+    quint64 medium_ = 0;      // number of the current address
+    double position_ = 0;
     int volume_ = 50;
     bool open_ = false;         // the medium is open: duration and tags known
     bool wantPlaying_ = false;  // play was asked last, not pause or stop

@@ -52,6 +52,11 @@ void PlayerControl::postError()
     post([this] { emit Error(); });
 }
 
+void PlayerControl::postUnresponsive()
+{
+    post([this] { emit Unresponsive(); });
+}
+
 void PlayerControl::post(std::function<void()> deliver)
 {
     QMetaObject::invokeMethod(

@@ -61,6 +61,9 @@ signals:
     void OpenStateChange(int newState);
     void PlayStateChange(int newState);
     void Error();
+    // The player itself stopped answering and gave the medium up; the next
+    // address starts it afresh.
+    void Unresponsive();
 
 protected:
     // A new address: its name and duration are not known yet, and the
@@ -72,6 +75,7 @@ protected:
     void setPlayState(int state);
     void postOpenState(int state);
     void postError();
+    void postUnresponsive();
 
 private:
     void post(std::function<void()> deliver);

@@ -15,15 +15,27 @@ TcpClient::TcpClient(QObject* parent) : QObject(parent), socket_(new QTcpSocket(
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
         if (closing_ || failed_)
             return;
-        QMetaObject::invokeMethod(this, [this] { emit Closed(); }, Qt::QueuedConnection);
+        queueEnd([this] { emit Closed(); });
     });
     connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (closing_ || e == QAbstractSocket::RemoteHostClosedError)
             return;  // a remote close is reported as Closed
         failed_ = true;
         const QString text = socket_->errorString();
-        QMetaObject::invokeMethod(this, [this, e, text] { emit Error(int(e), text); }, Qt::QueuedConnection);
+        queueEnd([this, e, text] { emit Error(int(e), text); });
     });
+}
+
+template <class Emit>
+void TcpClient::queueEnd(Emit emitEnd)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, number = connection_, emitEnd] {
+            if (number == connection_)
+                emitEnd();
+        },
+        Qt::QueuedConnection);
 }
 
 TcpClient::~TcpClient() = default;
@@ -36,6 +48,7 @@ void TcpClient::Connect(const QString& host, int port)
     if (port < 0 || port > 65535)
         throw RuntimeError(errInvalidCall);
     failed_ = false;
+    ++connection_;
     pending_.clear();  // bytes of the last connection are not this one's
     socket_->connectToHost(host, quint16(port));
 }
@@ -49,6 +62,7 @@ void TcpClient::SendData(const QByteArray& bytes)
 
 void TcpClient::Close()
 {
+    ++connection_;
     closing_ = true;
     socket_->abort();
     closing_ = false;

@@ -8,6 +8,9 @@
 // handler that waits (a message box, a timed wait) would stop the stream.
 // Delivered this way, bytes that come during a wait raise DataArrival again,
 // nested, and are handled at once.
+//
+// Each Connect and Close begins a new connection: whatever the last one still
+// had queued (its Close or Error) is dropped, never delivered to the next.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -39,6 +42,9 @@ public:
     void Close();
     int State() const;
     QString LocalIP() const;
+    // Changes with every Connect and Close: bytes taken under another number
+    // belong to a connection that has ended.
+    quint64 connectionNumber() const { return connection_; }
 
     // Everything received so far and not yet taken.
     QByteArray GetData();
@@ -53,12 +59,17 @@ signals:
 private:
     void onReadyRead();
     void deliver();
+    // Emits the end of the current connection later, unless a new one has
+    // begun by then.
+    template <class Emit>
+    void queueEnd(Emit emitEnd);
 
     QTcpSocket* socket_;
     QByteArray pending_;
     bool deliveryQueued_ = false;
     bool failed_ = false;
     bool closing_ = false;
+    quint64 connection_ = 0;
 };
 
 }  // namespace platform

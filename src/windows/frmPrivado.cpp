@@ -20,6 +20,7 @@ frmPrivado::frmPrivado()
 {
     setObjectName(QStringLiteral("frmPrivado"));
     fixedTwipsWindow(this, 6015, 4680);
+    setPlacement(Placement::Cascading);
 }
 
 void frmPrivado::buildControls()
@@ -46,9 +47,14 @@ void frmPrivado::buildControls()
     DHTML->setDocumentHTML(formato_.restart(RichTextBox1));
     DHTML->setClosingTags(formato_.closing());
     DHTML->scrollToEnd();
-    // Made after the window showed, they show themselves.
-    for (QWidget* control : std::initializer_list<QWidget*>{DHTML, Text1, Command1})
-        control->setVisible(isVisible());
+    // Made after the window showed, they show themselves; before, they
+    // show with it.
+    if (isVisible()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{DHTML, Text1, Command1})
+            control->show();
+    }
+    // Whenever the window comes up, the user types the answer.
+    Text1->setFocus();
 }
 
 void frmPrivado::showEvent(QShowEvent* event)

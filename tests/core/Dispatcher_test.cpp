@@ -39,6 +39,31 @@ TEST_F(Dispatcher, RegistersWithPassNickAndAUserLineWithoutThePassword)
     EXPECT_TRUE(statusLines().contains(QStringLiteral("> Connected to server !")));
 }
 
+TEST_F(Dispatcher, TheUserNameIsTheNickWithoutAccentsAndWhatAUserNameCannotHold)
+{
+    struct Case {
+        QString nick, userName;
+    } cases[] = {
+        {QStringLiteral(u"Lucía"), QStringLiteral("Lucia")},
+        {QStringLiteral(u"ÑandúÇÅ"), QStringLiteral("NanduCA")},
+        {QStringLiteral("[Pepe]^_`{|}~"), QStringLiteral("Pepe_")},
+        {QStringLiteral("a b@c!d*e"), QStringLiteral("abcde")},
+        {QStringLiteral("x-1.y"), QStringLiteral("x-1.y")},
+        {QStringLiteral(u"日本"), QString()},
+    };
+    for (const Case& c : cases) {
+        FakeServer other;
+        MiNick = c.nick;
+        PuertoIRC = other.port();
+        irc->sockIRC->Close();
+        irc->ConnectarChat();
+        ASSERT_TRUE(other.waitForLines(3));
+        EXPECT_EQ(other.lines()[1], QStringLiteral("NICK ") + c.nick) << "the nick goes as typed";
+        EXPECT_EQ(other.lines()[2],
+                  QStringLiteral("USER ") + c.userName + QStringLiteral("PASS 127.0.0.1 vexloteam2009 :Vexlo Team"));
+    }
+}
+
 TEST_F(Dispatcher, AnswersPingWithAndWithoutPrefix)
 {
     server.sends(QStringLiteral("PING :srv.red"));
@@ -91,11 +116,14 @@ TEST_F(Dispatcher, EveryReceivedLineIsLoggedWithTheTimeOfDay)
         << log.first().toStdString();
 }
 
-TEST_F(Dispatcher, EndOfTheMessageOfTheDayJoinsTheMainRoom)
+TEST_F(Dispatcher, EndOfTheMessageOfTheDayOrItsAbsenceJoinsTheMainRoom)
 {
-    server.sends(QStringLiteral(":srv 376 yo :End of MOTD command"));
-    ASSERT_TRUE(server.clientSent(QStringLiteral("JOIN #sala")));
-    EXPECT_TRUE(statusLines().contains(QStringLiteral("<srv> 376 yo :End of MOTD command")));
+    for (const QString& line : {QStringLiteral(":srv 376 yo :End of MOTD command"),
+                               QStringLiteral(":srv 422 yo :MOTD file is missing")}) {
+        server.sends(line);
+        EXPECT_EQ(sentLines(), QStringList{QStringLiteral("JOIN #sala")}) << line.toStdString();
+        EXPECT_EQ(statusLines().last(), QStringLiteral("<srv> ") + line.mid(5));
+    }
 }
 
 TEST_F(Dispatcher, WhoisRepliesFillTheDialogAtTheirEnd)

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -203,6 +205,62 @@ TEST_F(RoomList, NuevoCanalLeavesTheServerForAnotherRoomAndServer)
     ASSERT_TRUE(other.waitForLines(3));
     other.sends(QStringLiteral(":srv 376 yo :End of MOTD"));
     EXPECT_TRUE(other.clientSent(QStringLiteral("JOIN #Otra")));
+}
+
+// "Ir al canal", a favourite and "Vexlo Sala" close the connection and
+// connect again in one turn: what the old connection had still queued (its
+// end, a failed attempt, lines not handled yet) never reaches the new one.
+TEST_F(RoomList, WhatAnEndedConnectionLeftQueuedNeverReachesTheNextOne)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "a refused attempt" : "a connection the server closed");
+        FakeServer other;
+        QTcpSocket* socket = irc->sockIRC->findChild<QTcpSocket*>();
+        ASSERT_NE(socket, nullptr);
+        // Runs after the client's own handler of the same signal, which has
+        // queued the old connection's end.
+        QMetaObject::Connection hook;
+        const auto moveOn = [&] {
+            QObject::disconnect(hook);
+            irc->Nuevo_Canal(QStringLiteral("#otra"), QStringLiteral("127.0.0.1"), other.port());
+        };
+        if (refused) {
+            QTcpServer closed;
+            ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+            const quint16 nobody = closed.serverPort();
+            closed.close();
+            irc->sockIRC->Close();
+            PuertoIRC = nobody;
+            hook = QObject::connect(socket, &QAbstractSocket::errorOccurred, moveOn);
+            irc->ConnectarChat();
+        } else {
+            hook = QObject::connect(socket, &QAbstractSocket::disconnected, moveOn);
+            server.closeClient();
+        }
+        ASSERT_TRUE(other.waitForClient());
+        ASSERT_TRUE(other.waitForLines(3));
+        other.sends(QStringLiteral(":srv 376 yo :End of MOTD"));
+        ASSERT_TRUE(other.clientSent(QStringLiteral("JOIN #otra")));
+        EXPECT_FALSE(irc->DHTMLEdit1->documentHTML().contains(QStringLiteral("Has Desconectado")))
+            << irc->DHTMLEdit1->documentHTML().toStdString();
+        EXPECT_EQ(irc->sockIRC->State(), TcpClient::sckConnected);
+    }
+}
+
+TEST_F(RoomList, LinesOfAnEndedConnectionLeftBehindABoxAreNotHandledOnTheNextOne)
+{
+    FakeServer other;
+    // The box of a 401 is open when the user moves to another server; the
+    // old server's 376 behind it must not send a JOIN on the new link.
+    dialogs.expectMsgBox(QStringLiteral("Error"), vbOKOnly, appTitle(), vbOK, [&] {
+        irc->Nuevo_Canal(QStringLiteral("#otra"), QStringLiteral("127.0.0.1"), other.port());
+    });
+    server.sendsRaw(":srv 401 yo nadie :No such nick\r\n:srv 376 yo :End of MOTD\r\n");
+    ASSERT_TRUE(other.waitForClient());
+    ASSERT_TRUE(other.waitForLines(3));
+    other.sends(QStringLiteral("PING :uno"));
+    ASSERT_TRUE(other.clientSent(QStringLiteral("PONG :uno")));
+    EXPECT_FALSE(other.lines().contains(QStringLiteral("JOIN #otra"))) << other.lines().join(u'|').toStdString();
 }
 
 TEST_F(RoomList, VexloSalaGoesToTheFirstAreasServerOnlyWhenConnected)

@@ -1,7 +1,7 @@
 // Moving between rooms on real servers: the room list from LIST, a listed
 // room made the main room, and a favourite on a second server.
 #include "AppFixture.h"
-#include "Ngircd.h"
+#include "IrcServer.h"
 #include "core/Function.h"
 #include "core/frmIRC.h"
 #include "platform/AppFiles.h"
@@ -13,7 +13,7 @@
 
 using namespace Function;
 
-class TwoServers : public AppFixture {
+class TwoServers : public AppFixture, public ::testing::WithParamInterface<IrcServer::Kind> {
 protected:
     void SetUp() override
     {
@@ -22,11 +22,16 @@ protected:
         ASSERT_TRUE(first.isRunning()) << first.error().toStdString();
         ASSERT_TRUE(second.isRunning()) << second.error().toStdString();
     }
-    Ngircd first;
-    Ngircd second;
+    IrcServer first{GetParam()};
+    IrcServer second{GetParam()};
 };
 
-TEST_F(TwoServers, ListedRoomsAMainRoomChangeAndAFavouriteElsewhere)
+INSTANTIATE_TEST_SUITE_P(, TwoServers, ::testing::Values(IrcServer::Kind::Ngircd, IrcServer::Kind::InspIRCd),
+                         [](const auto& info) {
+                             return std::string(info.param == IrcServer::Kind::InspIRCd ? "InspIRCd" : "ngircd");
+                         });
+
+TEST_P(TwoServers, ListedRoomsAMainRoomChangeAndAFavouriteElsewhere)
 {
     // A peer opens several rooms on the first server and waits in "#sala".
     IrcPeer peer(first.port(), QStringLiteral("testigo"));
@@ -61,9 +66,9 @@ TEST_F(TwoServers, ListedRoomsAMainRoomChangeAndAFavouriteElsewhere)
     const QPoint at = irc->ListView2->visualRect(irc->ListView2->model()->index(row, 0)).center();
     QTest::mouseClick(irc->ListView2->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(irc->ListView2->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("PART #sala")}).isEmpty());
-    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("JOIN"), QStringLiteral("#amigos")})
-                     .isEmpty());
+    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("PART"), QStringLiteral("#sala")}).isEmpty());
+    // InspIRCd names the room as it was made, "#Amigos".
+    EXPECT_TRUE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("JOIN")}).toLower().contains(u"#amigos"));
     EXPECT_EQ(CanalActual, QStringLiteral("#amigos"));
     // The server's names reply refills the user list.
     EXPECT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("testigo")) >= 0; }, 5000));

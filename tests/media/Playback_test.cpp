@@ -8,6 +8,7 @@
 #include "core/Function.h"
 #include "core/frmIRC.h"
 #include "platform/ListView.h"
+#include "platform/MediaPlayer.h"
 #include "platform/PlayerControl.h"
 #include "platform/StatusBar.h"
 
@@ -160,4 +161,89 @@ TEST_F(AnnouncedPlayback, TheSongIsAnnouncedOnceNotAgainAfterPauseAndResume)
     ASSERT_TRUE(waitUntil([&] { return states.count({PlayerControl::Playing}) == 2; }));
     sync();
     EXPECT_TRUE(server.lines().isEmpty()) << server.lines().join(u'|').toStdString();
+}
+
+namespace {
+
+using ChattingPlayback = RealPlayback<ConnectedClient>;
+
+const QString kUnresponsive = QStringLiteral("El reproductor no responde");
+
+}  // namespace
+
+// GStreamer can lock up when the source changes while the medium before is
+// still starting its streams. The playlist wraps five times on its own (the
+// poll steps on up to a second early, while the old medium still plays),
+// then Siguiente and Anterior come in bursts a few milliseconds apart: the
+// chat answers after each, and the player still plays at the end, even
+// when the backend locked up on the way.
+TEST_F(ChattingPlayback, TheChatAnswersAfterEveryWrapAndEveryBurstOfPresses)
+{
+    const QString ogg = tone(QStringLiteral("uno.ogg"), 1.0, QStringLiteral("Uno"));
+    const QString wav = tone(QStringLiteral("dos.wav"), 1.0);
+    frmMedia* m = withEntries({frmMedia::Entry(QStringLiteral("uno.ogg"), ogg),
+                               frmMedia::Entry(QStringLiteral("dos.wav"), wav)});
+    int pings = 0;
+    auto answered = [&] {
+        const QString token = QStringLiteral(":media%1").arg(++pings);
+        server.sends(QStringLiteral("PING ") + token);
+        return server.clientSent(QStringLiteral("PONG ") + token, kLong);
+    };
+
+    m->mnext->trigger();
+    for (int wrap = 1; wrap <= 5; ++wrap) {
+        SCOPED_TRACE(wrap);
+        ASSERT_TRUE(waitUntil([&] { return m->List1->listIndex() == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return m->List1->listIndex() == 0; }));
+        ASSERT_TRUE(answered());
+    }
+
+    for (int press = 0; press < 100; ++press) {
+        (press % 3 == 2 ? m->mbefore : m->mnext)->trigger();
+        QTest::qWait(press % 4 * 10);
+        if (press % 10 == 9) {
+            ASSERT_TRUE(answered()) << "after press " << press;
+        }
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return m->WMP->playState() == PlayerControl::Playing || m->StatusBar1->panelText(1) == kUnresponsive;
+    }));
+    if (m->WMP->playState() != PlayerControl::Playing) {
+        m->mnext->trigger();  // a fresh backend
+        ASSERT_TRUE(waitUntil([&] { return m->WMP->playState() == PlayerControl::Playing; }));
+    }
+    ASSERT_TRUE(answered());
+}
+
+// The backend's thread held on purpose, as a lock-up inside GStreamer holds
+// it: the chat answers at once, the status bar says so once the player gives
+// up, the marquee turns on, and the next entry plays on a fresh backend;
+// closing the window does not wait on a stuck one either.
+TEST_F(ChattingPlayback, AStuckPlayerIsToldInTheStatusBarWhileTheChatGoesOn)
+{
+    const QString first = tone(QStringLiteral("uno.wav"), 3.0);
+    frmMedia* m = withEntries({frmMedia::Entry(QStringLiteral("uno.wav"), first),
+                               frmMedia::Entry(QStringLiteral("dos.wav"), tone(QStringLiteral("dos.wav"), 3.0))});
+    auto* player = qobject_cast<MediaPlayer*>(m->WMP);
+    ASSERT_NE(player, nullptr);
+    m->mnext->trigger();
+    ASSERT_TRUE(waitUntil([&] { return m->WMP->playState() == PlayerControl::Playing; }));
+
+    StuckThread stuck(player->backendThread());
+    m->mnext->trigger();
+    server.sends(QStringLiteral("PING :atascado"));
+    ASSERT_TRUE(server.clientSent(QStringLiteral("PONG :atascado"), kLong));
+    ASSERT_TRUE(waitUntil([&] { return m->StatusBar1->panelText(1) == kUnresponsive; }));
+    const QString title = m->CurrentTitle->text();
+    EXPECT_TRUE(waitUntil([&] { return m->CurrentTitle->text() != title; }));
+
+    m->mnext->trigger();
+    EXPECT_EQ(m->WMP->URL(), first);
+    ASSERT_TRUE(waitUntil([&] { return m->WMP->playState() == PlayerControl::Playing; }));
+    ASSERT_TRUE(waitUntil([&] { return m->StatusBar1->panelText(1) == QStringLiteral("uno.wav"); }));
+
+    StuckThread stuckAgain(player->backendThread());
+    m->mclose->trigger();
+    EXPECT_EQ(frmMedia::loadedInstance(), nullptr);
+    sync();
 }

@@ -36,7 +36,7 @@ inline QByteArray utf16Record(const QString& text)
 
 inline void resetPlayerWindowState()
 {
-    frmMedia::IndiceActual = 0;
+    frmMedia::IndiceActual = frmMedia::kNothingRemembered;
     frmMedia::UltimoPublicado.clear();
 }
 

@@ -207,6 +207,46 @@ TEST_F(Playlist, RemoverTakesTheRememberedEntryAndLimpiarEmptiesTheFile)
     EXPECT_EQ(readFile(playList()), QByteArray());
 }
 
+// Right after the window opens nothing is remembered: "Remover" takes
+// nothing; the arrows start at either end, as they do with nothing selected,
+// and only what they played can be removed.
+TEST_F(Playlist, WithNothingRememberedRemoverTakesNothingAndTheArrowsStartAtAnEnd)
+{
+    QStringList entries;
+    for (const char* t : {"/m/a", "/m/b", "/m/c"})
+        entries << frmMedia::Entry(QString(), QString::fromLatin1(t));
+    struct Case {
+        const char* what;
+        QAction* frmMedia::*action;
+        QStringList played;
+        QStringList left;  // after a "Remover" that follows
+    } cases[] = {
+        {"Remover", &frmMedia::mremove, {}, entries},
+        {"Remover del menu", &frmMedia::mdelet, {}, entries},
+        {"Siguiente", &frmMedia::mnext, {QStringLiteral("/m/a")}, {entries[1], entries[2]}},
+        {"Anterior", &frmMedia::mbefore, {QStringLiteral("/m/c")}, {entries[0], entries[1]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlayerWindowState();
+        writeFile(playList(), fileOf(entries));
+        frmMedia* m = openStill();
+        ASSERT_EQ(frmMedia::IndiceActual, frmMedia::kNothingRemembered);
+        ASSERT_EQ(m->List1->listIndex(), -1);
+
+        (m->*c.action)->trigger();
+        EXPECT_EQ(player(m)->urls, c.played);
+        EXPECT_EQ(items(m), entries);
+        EXPECT_EQ(readFile(playList()), fileOf(entries));
+
+        m->mremove->trigger();
+        EXPECT_EQ(items(m), c.left);
+        EXPECT_EQ(readFile(playList()), fileOf(c.left));
+        m->mclose->trigger();
+        destroyAllForms();
+    }
+}
+
 TEST_F(Playlist, SiguienteAndAnteriorWrapAndPlayWhatTheySelect)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 #include "platform/BlockPieces.h"
 #include "platform/Errors.h"
+#include "platform/HtmlBlock.h"
 #include "platform/HtmlView.h"
 #include "platform/PictureStore.h"
 
@@ -11,6 +12,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -453,6 +456,51 @@ TEST_F(ShownView, SelectAllTakesBlocksNeverShown)
 // A line of a few hundred thousand letters without a place to break is laid
 // out in pieces, the ones on screen only: the view still follows the end,
 // and a selection over it copies it as one line.
+// A '<' opens a tag only where a browser's would: before an ASCII letter,
+// '/', '!' or '?'. Any other '<' is shown as it is, also in a line long
+// enough to be laid out in pieces; tags and entities read as before.
+TEST_F(ShownView, ALessThanSignOpensATagOnlyWhereABrowserWouldOpenOne)
+{
+    const QString longLine = QStringLiteral("a < b <3 <( ").repeated(400);
+    struct Case {
+        QString html, shown;
+        bool italic = false;
+    } cases[] = {
+        {QStringLiteral("<3"), QStringLiteral("<3")},
+        {QStringLiteral("te quiero <3 mucho"), QStringLiteral("te quiero <3 mucho")},
+        {QStringLiteral("<(o_o)>"), QStringLiteral("<(o_o)>")},
+        {QStringLiteral("a < b"), QStringLiteral("a < b")},
+        {QStringLiteral("<<"), QStringLiteral("<<")},
+        {QStringLiteral("a <= b, 2<5"), QStringLiteral("a <= b, 2<5")},
+        {QStringLiteral(u"<é>"), QStringLiteral(u"<é>")},
+        {QStringLiteral("x<y"), QStringLiteral("x")},
+        {QStringLiteral("<i>hola</i>"), QStringLiteral("hola"), true},
+        {QStringLiteral("<b> ana :</B>  1 &lt; 2"), QStringLiteral("ana : 1 < 2")},
+        {QStringLiteral("<!-- nota -->fin"), QStringLiteral("fin")},
+        {longLine, longLine},
+    };
+    QStringList shown;
+    for (const Case& c : cases) {
+        view.writeln(c.html + tail);
+        shown << c.shown;
+        QTextDocument laidOut;
+        laidOut.setHtml(htmlForLayout(c.html + tail));
+        EXPECT_EQ(laidOut.toPlainText().trimmed(), c.shown.trimmed()) << c.html.left(40).toStdString();
+        QTextCursor first(&laidOut);
+        first.setPosition(1);  // the format of the first character
+        EXPECT_EQ(first.charFormat().fontItalic(), c.italic) << c.html.left(40).toStdString();
+    }
+    view.selectAll();
+    EXPECT_EQ(view.selectedText(), shown.join(u'\n'));
+    EXPECT_EQ(view.documentHTML(), QStringList([&] {
+                                       QStringList written;
+                                       for (const Case& c : cases)
+                                           written << c.html + tail;
+                                       return written;
+                                   }()).join(u'\n') + u'\n')
+        << "the source keeps what was written";
+}
+
 TEST_F(ShownView, AVeryLongLineIsShownAtTheEndAndCopiedWhole)
 {
     const QString letters = QString(300000, u'a');

@@ -5,6 +5,7 @@
 #include "TestMedia.h"
 #include "platform/MediaPlayer.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -183,4 +184,45 @@ TEST_F(RealPlayer, VideoShowsOnTheDisplay)
         },
         kLong);
     EXPECT_TRUE(drawn);
+}
+
+// GStreamer can lock up inside a change of source. Here the backend's thread
+// is held on purpose: the control's thread goes on, the medium is given up
+// once the backend has not answered for a while, and the next address plays
+// on a fresh backend.
+TEST_F(RealPlayer, AStuckBackendIsGivenUpAndTheNextAddressPlaysOnAFreshOne)
+{
+    QObject::connect(&player, &PlayerControl::Unresponsive, [this] { events << QStringLiteral("unresponsive"); });
+    const QString first = tone(QStringLiteral("uno.wav"), 3.0);
+    player.setURL(first);
+    ASSERT_TRUE(waitFor(QStringLiteral("play 3")));
+    QThread* stuckOne = player.backendThread();
+    ASSERT_NE(stuckOne, nullptr);
+    StuckThread stuck(stuckOne);
+    events.clear();
+
+    // Every call returns at once; the events of the new address come, the
+    // backend's answers do not.
+    QElapsedTimer clock;
+    clock.start();
+    player.setURL(tone(QStringLiteral("dos.wav"), 1.0));
+    player.pause();
+    player.play();
+    player.setVolume(20);
+    EXPECT_LT(clock.elapsed(), 1000);
+    ASSERT_TRUE(waitFor(QStringLiteral("unresponsive")));
+    EXPECT_GE(clock.elapsed(), MediaPlayer::kAnswerMs);
+    EXPECT_EQ(events.count(QStringLiteral("error")), 1);
+    EXPECT_FALSE(events.contains(QStringLiteral("play 3")));
+    EXPECT_EQ(player.playState(), PlayerControl::Stopped);
+    EXPECT_EQ(player.currentPosition(), 0.0);
+
+    events.clear();
+    player.setURL(first);
+    EXPECT_NE(player.backendThread(), stuckOne);
+    ASSERT_TRUE(waitFor(QStringLiteral("play 3")));
+    EXPECT_EQ(nameAtPlaying, QStringLiteral("uno.wav"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.currentPosition() > 0.3; }, kLong));
+    EXPECT_EQ(player.volume(), 20);
+    EXPECT_FALSE(events.contains(QStringLiteral("unresponsive")));
 }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 static bool launch(const QStringList& pipeline)
 {
@@ -65,4 +66,21 @@ RadioStation::RadioStation(const QByteArray& body, const QByteArray& contentType
 QString RadioStation::address(const QString& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()) + path;
+}
+
+StuckThread::StuckThread(QThread* thread)
+{
+    auto* inside = new QObject;
+    inside->moveToThread(thread);
+    QMetaObject::invokeMethod(inside, [gate = gate_, inside] {
+        gate->acquire();
+        delete inside;
+    });
+}
+
+void StuckThread::release()
+{
+    if (!released_)
+        gate_->release();
+    released_ = true;
 }

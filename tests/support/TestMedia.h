@@ -4,9 +4,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QSemaphore>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
+
+class QThread;
 
 // A tone of whole tenths of a second, WAV or Ogg Vorbis by the path's
 // extension, with a title tag when one is given. False when it could not be
@@ -32,4 +36,17 @@ private:
     QByteArray body_;
     QByteArray contentType_;
     int requests_ = 0;
+};
+
+// Holds a thread in one event, as a backend locked up inside GStreamer holds
+// its own, until the test lets it go (at the latest when this ends).
+class StuckThread {
+public:
+    explicit StuckThread(QThread* thread);
+    ~StuckThread() { release(); }
+    void release();
+
+private:
+    std::shared_ptr<QSemaphore> gate_ = std::make_shared<QSemaphore>();
+    bool released_ = false;
 };

@@ -170,3 +170,26 @@ TEST_F(PrivateWindow, ANewPartnersLinesKeepTheirOrderAndPingsTheirAnswerWhileThe
     EXPECT_EQ(w->windowStateValue(), vbNormal) << "the title click brought it up";
     EXPECT_TRUE(w->isVisible());
 }
+
+TEST_F(PrivateWindow, TheControlsComeWithTheWindowOnScreenAndShowTheWholeConversation)
+{
+    PrivadosEnVentanas = true;
+    AlertWatch watch;
+    watch.whileShown([](frmAlert* alert) { AlertWatch::freeze(alert); });
+    receive({QStringLiteral(":ana!a@h PRIVMSG yo :uno"), QStringLiteral(":ana!a@h PRIVMSG yo :dos :)")});
+    frmPrivado* w = VentanasPrivado.first(frmPrivado::captionFor(QStringLiteral("ana")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible()) << "while its alert is up";
+    EXPECT_EQ(w->DHTML, nullptr) << "no controls for a window not on screen";
+
+    ASSERT_EQ(watch.shown().size(), 1u);
+    QTest::mouseClick(watch.shown()[0].alert->Label1, Qt::LeftButton);
+    ASSERT_TRUE(AlertWatch::runUntil([&] { return w->isVisible() && w->DHTML; }));
+    EXPECT_EQ(w->windowStateValue(), vbNormal);
+    for (QWidget* control : std::initializer_list<QWidget*>{w->DHTML, w->Text1, w->Command1})
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    expectWholeDocument(w);
+    receive({QStringLiteral(":ana!a@h PRIVMSG yo :tres")});
+    EXPECT_EQ(w->RichTextBox1, in("ana", "uno") + in("ana", "dos :)") + in("ana", "tres"));
+    expectWholeDocument(w);
+}

@@ -1,8 +1,9 @@
-// The client against a real ngircd: it connects, registers, joins its room
-// at the end of the message of the day; a second client sees it and talks.
+// The client against real servers, ngircd and InspIRCd: it connects,
+// registers, joins its room at the end of the message of the day; a second
+// client sees it and talks.
 #include "AlertWatch.h"
 #include "AppFixture.h"
-#include "Ngircd.h"
+#include "IrcServer.h"
 #include "core/Function.h"
 #include "core/frmDialog.h"
 #include "core/frmIRC.h"
@@ -32,12 +33,12 @@
 
 using namespace Function;
 
-class RealServer : public AppFixture {
+class RealServer : public AppFixture, public ::testing::WithParamInterface<IrcServer::Kind> {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        ASSERT_TRUE(ngircd.isRunning()) << ngircd.error().toStdString();
+        ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
     }
     // The main window connects as "trovelin" for the room "#sala".
     frmIRC* connectClient()
@@ -47,7 +48,7 @@ protected:
         NickAnterior = QStringLiteral("trovelin_");
         CanalActual = QStringLiteral("#sala");
         ServidorIRC = QStringLiteral("127.0.0.1");
-        PuertoIRC = ngircd.port();
+        PuertoIRC = server.port();
         irc->ConnectarChat();
         return irc;
     }
@@ -61,12 +62,25 @@ protected:
         irc->Show();
         return irc;
     }
-    Ngircd ngircd;
+    IrcServer server{GetParam()};
 };
 
-TEST_F(RealServer, ConnectsRegistersAndJoinsItsRoomAfterTheMessageOfTheDay)
+std::string serverName(const ::testing::TestParamInfo<IrcServer::Kind>& info)
 {
-    IrcPeer peer(ngircd.port(), QStringLiteral("testigo"));
+    switch (info.param) {
+    case IrcServer::Kind::Ngircd: return "ngircd";
+    case IrcServer::Kind::NgircdWithoutMotd: return "ngircdWithoutMotd";
+    case IrcServer::Kind::InspIRCd: return "InspIRCd";
+    }
+    return "unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealServer, ::testing::Values(IrcServer::Kind::Ngircd, IrcServer::Kind::InspIRCd),
+                         serverName);
+
+TEST_P(RealServer, ConnectsRegistersAndJoinsItsRoomAfterTheMessageOfTheDay)
+{
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
     ASSERT_TRUE(peer.isRegistered());
     peer.send(QStringLiteral("JOIN #sala"));
     ASSERT_FALSE(peer.waitFor({QStringLiteral("JOIN"), QStringLiteral("#sala")}).isEmpty());
@@ -91,13 +105,55 @@ TEST_F(RealServer, ConnectsRegistersAndJoinsItsRoomAfterTheMessageOfTheDay)
     EXPECT_EQ(irc->txtNick->text(), QStringLiteral("trovelin"));
 }
 
-TEST_F(RealServer, ChoosingAnAreaAndARoomInTheDialogConnectsAndJoins)
+// Registration on every kind of server, one without a message of the day
+// (422 in place of 376) included.
+using Registration = RealServer;
+INSTANTIATE_TEST_SUITE_P(, Registration,
+                         ::testing::Values(IrcServer::Kind::Ngircd, IrcServer::Kind::NgircdWithoutMotd,
+                                           IrcServer::Kind::InspIRCd),
+                         serverName);
+
+TEST_P(Registration, JoinsItsRoomAtTheEndOfTheMessageOfTheDayOrOfItsAbsence)
+{
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
+    ASSERT_TRUE(peer.isRegistered());
+    frmIRC* irc = connectBesides(peer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("testigo")) >= 0; }, 5000));
+    EXPECT_GE(irc->ListView1->find(QStringLiteral("trovelin")), 0);
+}
+
+TEST_P(Registration, AnAccentedNickThatTheServerRefusesFallsBackToTheAlternateNickAndJoins)
+{
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
+    ASSERT_TRUE(peer.isRegistered());
+    peer.send(QStringLiteral("JOIN #sala"));
+    ASSERT_FALSE(peer.waitFor({QStringLiteral("JOIN"), QStringLiteral("#sala")}).isEmpty());
+    dialogs.expectMsgBox(QStringLiteral(u"Ha ocurido un error al tratar de conectar el nick Lucía Su nick a Sido "
+                                        u"replazado por Lucia2"),
+                         platform::vbInformation, QStringLiteral("Error de Nick"));
+    frmIRC* irc = frmIRC::instance();
+    MiNick = QStringLiteral(u"Lucía");
+    NickAnterior = QStringLiteral("Lucia2");
+    CanalActual = QStringLiteral("#sala");
+    ServidorIRC = QStringLiteral("127.0.0.1");
+    PuertoIRC = server.port();
+    irc->ConnectarChat();
+
+    // The user name is the nick without its accent, followed by "PASS".
+    const QString joined = peer.waitFor({QStringLiteral(":Lucia2!"), QStringLiteral("JOIN"), QStringLiteral("#sala")}, 8000);
+    ASSERT_FALSE(joined.isEmpty());
+    EXPECT_TRUE(joined.contains(QStringLiteral("LuciaPASS@"))) << joined.toStdString();
+    EXPECT_EQ(MiNick, QStringLiteral("Lucia2"));
+    EXPECT_EQ(irc->txtNick->text(), QStringLiteral("Lucia2"));
+}
+
+TEST_P(RealServer, ChoosingAnAreaAndARoomInTheDialogConnectsAndJoins)
 {
     writeFile(QStringLiteral("Parlowen.ini"),
               QStringLiteral("[Prueba]\r\nLOGINSERVER=127.0.0.1\r\nLOGINPORT=%1\r\nROOMS=Amistad:a;Tertulia:b\r\n")
-                  .arg(ngircd.port())
+                  .arg(server.port())
                   .toLatin1());
-    IrcPeer peer(ngircd.port(), QStringLiteral("testigo"));
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
     ASSERT_TRUE(peer.isRegistered());
     peer.send(QStringLiteral("JOIN #tertulia"));
 
@@ -116,13 +172,13 @@ TEST_F(RealServer, ChoosingAnAreaAndARoomInTheDialogConnectsAndJoins)
     EXPECT_TRUE(saved.contains("\r\nAlterno=marta_\r\n"));
 }
 
-TEST_F(RealServer, TheUserListFollowsTwoPeersThatTalkChangeNickAndLeave)
+TEST_P(RealServer, TheUserListFollowsTwoPeersThatTalkChangeNickAndLeave)
 {
     frmIRC* irc = connectClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("trovelin")) >= 0; }, 8000));
 
-    IrcPeer ana(ngircd.port(), QStringLiteral("ana"));
-    IrcPeer luis(ngircd.port(), QStringLiteral("luis"));
+    IrcPeer ana(server.port(), QStringLiteral("ana"));
+    IrcPeer luis(server.port(), QStringLiteral("luis"));
     ana.send(QStringLiteral("JOIN #sala"));
     luis.send(QStringLiteral("JOIN #sala"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->count() == 3; }, 5000));
@@ -140,14 +196,14 @@ TEST_F(RealServer, TheUserListFollowsTwoPeersThatTalkChangeNickAndLeave)
 
     const QString doc = irc->DHTMLEdit1->documentHTML();
     for (const QString& part : {QStringLiteral("<b> ana :</B>  hola a todos"), QStringLiteral(" [luis ] a Cambiado su Nick por [ lucho ]."),
-                                QStringLiteral(" [ana ] a Salido de sala."), QStringLiteral(" [ lucho ] a cerrado su Cliente [ \"me voy\" ] "),
+                                QStringLiteral(" [ana ] a Salido de sala."), QStringLiteral(" [ lucho ] a cerrado su Cliente [ ") + server.quitText(QStringLiteral("me voy")) + QStringLiteral(" ] "),
                                 QStringLiteral(" [ana ] a Entrado a sala.")})
         EXPECT_TRUE(doc.contains(part)) << part.toStdString();
 }
 
-TEST_F(RealServer, ALineTypedInTheMainRoomReachesAnotherClient)
+TEST_P(RealServer, ALineTypedInTheMainRoomReachesAnotherClient)
 {
-    IrcPeer peer(ngircd.port(), QStringLiteral("testigo"));
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
     frmIRC* irc = connectBesides(peer);
     irc->txtChatMsg->setFocus();
     QTest::keyClicks(irc->txtChatMsg, QStringLiteral("hola desde Trovelin"));
@@ -158,7 +214,7 @@ TEST_F(RealServer, ALineTypedInTheMainRoomReachesAnotherClient)
     EXPECT_TRUE(irc->txtChatMsg->toPlainText().isEmpty());
 }
 
-TEST_F(RealServer, ASecondRoomLivesInItsOwnWindow)
+TEST_P(RealServer, ASecondRoomLivesInItsOwnWindow)
 {
     frmIRC* irc = connectClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("trovelin")) >= 0; }, 8000));
@@ -174,8 +230,8 @@ TEST_F(RealServer, ASecondRoomLivesInItsOwnWindow)
     EXPECT_EQ(room->ListView1->text(0), QStringLiteral("trovelin"));
     EXPECT_EQ(room->ListView1->smallIcon(0), 4) << "the room's first user is its operator";
 
-    IrcPeer ana(ngircd.port(), QStringLiteral("ana"));
-    IrcPeer luis(ngircd.port(), QStringLiteral("luis"));
+    IrcPeer ana(server.port(), QStringLiteral("ana"));
+    IrcPeer luis(server.port(), QStringLiteral("luis"));
     ana.send(QStringLiteral("JOIN #otra"));
     luis.send(QStringLiteral("JOIN #otra"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return room->ListView1->count() == 3; }, 5000));
@@ -194,7 +250,7 @@ TEST_F(RealServer, ASecondRoomLivesInItsOwnWindow)
     for (const QString& part : {QStringLiteral(" [ana ] a Entrado a otra."), QStringLiteral("<b> ana :</B>  hola &lt;b&gt;sala"),
                                 QStringLiteral(" [ana ] a Cambiado su Nick por [ anita ]."),
                                 QStringLiteral(" [ trovelin ] a  Expulsado a  [ anita ] en otra"),
-                                QStringLiteral(" [ luis ] a cerrado su Cliente [ \"me voy\" ] ")})
+                                QStringLiteral(" [ luis ] a cerrado su Cliente [ ") + server.quitText(QStringLiteral("me voy")) + QStringLiteral(" ] ")})
         EXPECT_TRUE(doc.contains(part)) << part.toStdString() << "\n" << doc.toStdString();
 
     // The main room is untouched.
@@ -203,9 +259,9 @@ TEST_F(RealServer, ASecondRoomLivesInItsOwnWindow)
     EXPECT_FALSE(irc->DHTMLEdit1->documentHTML().contains(QStringLiteral("ana")));
 }
 
-TEST_F(RealServer, AStyledDecoratedLineReachesAnotherClientByteForByte)
+TEST_P(RealServer, AStyledDecoratedLineReachesAnotherClientByteForByte)
 {
-    IrcPeer peer(ngircd.port(), QStringLiteral("testigo"));
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
     frmIRC* irc = connectBesides(peer);
     // Bold, red on yellow, between a blue "«" and a green "»".
     irc->Command2->click();
@@ -226,12 +282,12 @@ TEST_F(RealServer, AStyledDecoratedLineReachesAnotherClientByteForByte)
               QByteArray("\x03" "12\xC2\xAB\x0F\x0F\x02\x03" "0,8\x03" "04hola sala\x0F\x0F\x03" "03\xC2\xBB\x0F"));
 }
 
-TEST_F(RealServer, APrivateLineOpensAWindowBehindAnAlertAndTheAnswersReachThePartner)
+TEST_P(RealServer, APrivateLineOpensAWindowBehindAnAlertAndTheAnswersReachThePartner)
 {
     PrivadosEnVentanas = true;
     frmIRC* irc = connectClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("trovelin")) >= 0; }, 8000));
-    IrcPeer ana(ngircd.port(), QStringLiteral("ana"));
+    IrcPeer ana(server.port(), QStringLiteral("ana"));
     ASSERT_TRUE(ana.isRegistered());
     AlertWatch watch;
 
@@ -267,14 +323,14 @@ TEST_F(RealServer, APrivateLineOpensAWindowBehindAnAlertAndTheAnswersReachThePar
     EXPECT_EQ(ana.received().filter(QStringLiteral("Ahora no")).size(), 1);
 }
 
-TEST_F(RealServer, AnIgnoredUserFallsSilentAndTheRoomsOperatorKicksAndBansHim)
+TEST_P(RealServer, AnIgnoredUserFallsSilentAndTheRoomsOperatorKicksAndBansHim)
 {
     // First into the room, the client is its operator.
     frmIRC* irc = connectClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("trovelin")) >= 0; }, 8000));
     EXPECT_TRUE(EsOperador);
-    IrcPeer ana(ngircd.port(), QStringLiteral("ana"));
-    IrcPeer luis(ngircd.port(), QStringLiteral("luis"));
+    IrcPeer ana(server.port(), QStringLiteral("ana"));
+    IrcPeer luis(server.port(), QStringLiteral("luis"));
     ana.send(QStringLiteral("JOIN #sala"));
     luis.send(QStringLiteral("JOIN #sala"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->count() == 3; }, 5000));
@@ -298,15 +354,15 @@ TEST_F(RealServer, AnIgnoredUserFallsSilentAndTheRoomsOperatorKicksAndBansHim)
     // Kick and ban: ana is thrown out and cannot come back.
     irc->mKick->trigger();
     EXPECT_FALSE(ana.waitFor({QStringLiteral(" KICK #sala ana")}).isEmpty());
-    EXPECT_FALSE(luis.waitFor({QStringLiteral(" MODE #sala +b ana")}).isEmpty());
+    EXPECT_FALSE(luis.waitFor({QStringLiteral(" MODE #sala +b "), QStringLiteral("ana")}).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->count() == 2; }, 5000));
     ana.send(QStringLiteral("JOIN #sala"));
     EXPECT_FALSE(ana.waitFor({QStringLiteral(" 474 ana #sala")}).isEmpty()) << "banned";
 }
 
-TEST_F(RealServer, ARobotFileReachesAnotherClientLineByLineInOrder)
+TEST_P(RealServer, ARobotFileReachesAnotherClientLineByLineInOrder)
 {
-    IrcPeer peer(ngircd.port(), QStringLiteral("testigo"));
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
     frmIRC* irc = connectBesides(peer);
     writeFile(QStringLiteral("robot.txt"),
               "buenas noches\r\n_.-+ Vexlo-TeaM +-._que tal, todo bien\r\nhasta luego\r\n");
@@ -322,11 +378,11 @@ TEST_F(RealServer, ARobotFileReachesAnotherClientLineByLineInOrder)
     EXPECT_EQ(irc->List1->listIndex(), -1);
 }
 
-TEST_F(RealServer, TheRoomsOperatorGivesRightsToAnotherClientAndBansIt)
+TEST_P(RealServer, TheRoomsOperatorGivesRightsToAnotherClientAndBansIt)
 {
     frmIRC* irc = connectClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return EsOperador; }, 8000)) << "the first in a room is its operator";
-    IrcPeer peer(ngircd.port(), QStringLiteral("testigo"));
+    IrcPeer peer(server.port(), QStringLiteral("testigo"));
     peer.send(QStringLiteral("JOIN #sala"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->find(QStringLiteral("testigo")) >= 0; }, 5000));
 
@@ -335,9 +391,9 @@ TEST_F(RealServer, TheRoomsOperatorGivesRightsToAnotherClientAndBansIt)
     ASSERT_NE(panel, nullptr);
     panel->Text1->setText(QStringLiteral("testigo"));
     panel->Command4->click();
-    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("MODE #sala +o testigo")}).isEmpty());
+    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("MODE #sala +o "), QStringLiteral("testigo")}).isEmpty());
     panel->Command5->click();
-    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("MODE #sala +b testigo")}).isEmpty());
+    EXPECT_FALSE(peer.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("MODE #sala +b "), QStringLiteral("testigo")}).isEmpty());
     EXPECT_EQ(panel->List1->item(0), QStringLiteral("testigo"));
     EXPECT_EQ(panel->List2->item(0), QStringLiteral("testigo"));
 }

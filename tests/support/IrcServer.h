@@ -1,19 +1,30 @@
 #pragma once
-// A real IRC server for the test: ngircd started in the foreground on a free
-// loopback port with a configuration of the test's own, and stopped with
-// the test.
+// A real IRC server for the test, started in the foreground on a free
+// loopback port with a configuration of the test's own, and stopped with the
+// test: ngircd; ngircd without a message of the day, which answers
+// registration with 422 where the others send 376; or InspIRCd, which takes
+// about a second before it answers registration.
 #include <QProcess>
 #include <QTemporaryDir>
 
-class Ngircd {
+#include <functional>
+
+class IrcServer {
 public:
-    Ngircd();
-    ~Ngircd();
+    enum class Kind { Ngircd, NgircdWithoutMotd, InspIRCd };
+    explicit IrcServer(Kind kind = Kind::Ngircd);
+    ~IrcServer();
+    Kind kind() const { return kind_; }
     bool isRunning() const { return running_; }
     quint16 port() const { return port_; }
     QString error() const { return error_; }
+    // The text a peer's "QUIT :text" reaches the others with.
+    QString quitText(const QString& text) const;
 
 private:
+    bool writeConfiguration(const QString& path);
+
+    Kind kind_;
     QTemporaryDir dir_;
     QProcess process_;
     quint16 port_ = 0;
@@ -37,6 +48,7 @@ public:
 
 private:
     void readLines();
+    QString waitForLine(const std::function<bool(const QString&)>& wanted, int ms);
 
     class QTcpSocket* socket_;
     QByteArray pending_;
