@@ -46,6 +46,10 @@ public:
     void mark() { marked_ = true; }
     double worst() const { return worst_; }
     double worstSinceMark() const { return worstSinceMark_; }
+    // The most processor time the main thread took between two ticks, in
+    // ms: on a machine busy with other work, what the program itself holds
+    // the loop for, apart from the time it waits for the processor.
+    double longestTurn() const { return longestTurn_; }
     int alertsAtMost() const { return alertsAtMost_; }
     // When an alert was last seen on screen, in ms of nowMs().
     qint64 lastAlertSeen() const { return lastAlertSeen_; }
@@ -64,6 +68,9 @@ private:
         const qint64 now = clock_.elapsed();
         const double late = double(now - last_ - kEvery);
         last_ = now;
+        const double cpu = threadCpuMs();
+        longestTurn_ = std::max(longestTurn_, cpu - lastCpu_);
+        lastCpu_ = cpu;
         worst_ = std::max(worst_, late);
         if (marked_)
             worstSinceMark_ = std::max(worstSinceMark_, late);
@@ -75,9 +82,16 @@ private:
         if (alerts > 0)
             lastAlertSeen_ = now;
     }
+    static double threadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
+    double lastCpu_ = threadCpuMs(), longestTurn_ = 0;
     double worst_ = 0, worstSinceMark_ = 0;
     bool marked_ = false;
     int alertsAtMost_ = 0;
@@ -137,8 +151,9 @@ int partners(bench::Server& server, int n)
     printPong("partners", pong);
     std::printf("partners: %d new partners: %lld private windows, all shown %.1f s after the PONG\n", n,
                 qlonglong(Function::VentanasPrivado.open().size()), allShown);
-    std::printf("partners: event loop late at worst %.0f ms during the burst, %.0f ms after its PONG\n", loop.worst(),
-                loop.worstSinceMark());
+    std::printf("partners: event loop late at worst %.0f ms during the burst, %.0f ms after its PONG; its longest "
+                "turn took %.0f ms of processor time\n",
+                loop.worst(), loop.worstSinceMark(), loop.longestTurn());
     std::printf("partners: at most %d alerts on screen (the stack has %d places); the last left %.1f s after the "
                 "PONG\n",
                 loop.alertsAtMost(), frmAlert::placesOnScreen(), (loop.lastAlertSeen() - pongAt) / 1000.0);
@@ -167,7 +182,9 @@ int spread(bench::Server& server, int n)
     std::printf("spread: %d new partners over one second: at most %d alerts on screen (the stack has %d places); the "
                 "last left %.1f s after the last line\n",
                 n, loop.alertsAtMost(), frmAlert::placesOnScreen(), (loop.lastAlertSeen() - lastLine) / 1000.0);
-    std::printf("spread: event loop late at worst %.0f ms; peak memory %.1f MiB\n", loop.worst(), bench::peakMiB());
+    std::printf("spread: event loop late at worst %.0f ms, its longest turn %.0f ms of processor time; peak memory "
+                "%.1f MiB\n",
+                loop.worst(), loop.longestTurn(), bench::peakMiB());
     return 0;
 }
 
@@ -188,8 +205,9 @@ int joins(bench::Server& server, int n)
     printPong("joins", pong);
     std::printf("joins: %d forced JOINs: %lld room windows, %d on screen %.1f s after the PONG\n", n,
                 qlonglong(Function::VentanasSala.open().size()), shown(Function::VentanasSala.open()), allShown);
-    std::printf("joins: event loop late at worst %.0f ms during the burst, %.0f ms after its PONG\n", loop.worst(),
-                loop.worstSinceMark());
+    std::printf("joins: event loop late at worst %.0f ms during the burst, %.0f ms after its PONG; its longest turn "
+                "took %.0f ms of processor time\n",
+                loop.worst(), loop.worstSinceMark(), loop.longestTurn());
     std::printf("joins: memory %.1f MiB before, %.1f MiB after: %.0f KiB a shown window, %.0f KiB of it the window's "
                 "picture shared with the X server; peak %.1f MiB\n",
                 before, after, (after - before) * 1024 / n, shm * 1024 / n, bench::peakMiB());
