@@ -370,6 +370,8 @@ private:
     // The window of a room that has none yet, shown and found from now on.
     frmRoom* newRoomWindow(const QString& room);
     void removeUser(int position);
+    // "Web" and "Vexlo Foro": a box says so when no browser opens it.
+    void openInBrowser(const QString& address);
     // Empties the user list, its twin and the count together.
     void clearUsers();
     void refreshCount();
