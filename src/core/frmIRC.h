@@ -372,7 +372,7 @@ private:
     void removeUser(int position);
     // "Web" and "Vexlo Foro": a box says so when no browser opens it.
     void openInBrowser(const QString& address);
-    // Empties the user list, its twin and the count together.
+    // Empties the user list, its twin and the count box together.
     void clearUsers();
     void refreshCount();
 
