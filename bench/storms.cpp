@@ -18,6 +18,7 @@
 #include "common/BenchSupport.h"
 #include "core/Function.h"
 #include "core/frmIRC.h"
+#include "platform/TextBox.h"
 #include "windows/frmAlert.h"
 #include "windows/frmContestador.h"
 #include "windows/frmPrivado.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QWindow>
 
 namespace {
@@ -217,7 +217,7 @@ int joins(bench::Server& server, int n)
 int answers(bench::Server& server, int n)
 {
     frmContestador* answer = frmContestador::instance();
-    answer->Text1->setPlainText(QStringLiteral("No estoy, (USUARIO). Vuelvo pronto."));
+    answer->Text1->setText(QStringLiteral("No estoy, (USUARIO). Vuelvo pronto."));
     answer->Check1->setChecked(true);
     QByteArray burst;
     for (int i = 0; i < n; ++i)

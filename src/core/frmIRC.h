@@ -29,6 +29,7 @@ class LineReader;
 class ListBox;
 class ListView;
 class LogBox;
+class OverflowRow;
 class PictureBox;
 class Shape;
 class TcpClient;
@@ -234,6 +235,9 @@ public:
     QPushButton* Command7;   // Limpiar
     QPushButton* Command8;   // Guardar
     QPushButton* Command10;  // Cerrar
+    // The row that holds the toolbar's buttons, those that do not fit under
+    // its "»".
+    platform::OverflowRow* toolbarRow;
     // Toolbar: the option flags.
     platform::ToggleButton* Command18;  // PublicarPrivados
     platform::ToggleButton* Command19;  // AntiFlood
@@ -377,7 +381,9 @@ private:
     // once a burst of lines has had its turn.
     frmRoom* newRoomWindow(const QString& room);
     void removeUser(int position);
-    // Empties the user list, its twin and the count together.
+    // "Web" and "Vexlo Foro": a box says so when no browser opens it.
+    void openInBrowser(const QString& address);
+    // Empties the user list, its twin and the count box together.
     void clearUsers();
     void refreshCount();
 

@@ -11,8 +11,11 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+
+namespace platform {
+class TextBox;
+}
 
 class frmContestador : public platform::FormOf<frmContestador> {
     Q_OBJECT
@@ -36,7 +39,7 @@ public:
     static inline std::function<qint64()> Reloj = steadyMs;
 
     std::array<QLabel*, 2> SkinLabel1;
-    QPlainTextEdit* Text1;  // the answer text
+    platform::TextBox* Text1;  // the answer text, line ends as stored
     QCheckBox* Check1;      // on while ticked
     QPushButton* Command1;  // "Aceptar"
 
