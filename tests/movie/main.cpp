@@ -2,7 +2,7 @@
 // the tests' own. Offscreen the engine draws, but keys never reach a movie;
 // on a real display they do. Listing the tests needs no display.
 #include "ErrorRecorder.h"
-#include "platform/MovieControl.h"
+#include "platform/RuffleMovie.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
