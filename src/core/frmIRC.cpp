@@ -47,6 +47,7 @@ const QString kWelcomePicture =
 
 frmIRC::frmIRC()
 {
+    setMainWindow(this);
     sockIRC = new TcpClient(this);
     Winsock1 = new TcpClient(this);
     ServidorPromo = hosts::kPromotion;

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Errors.h"
+#include "platform/Placement.h"
 #include "platform/Skin.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,14 @@ static QList<Form*>& registry()
     static QList<Form*> forms;
     return forms;
 }
+
+static QPointer<Form>& mainForm()
+{
+    static QPointer<Form> main;
+    return main;
+}
+
+void Form::setMainWindow(Form* main) { mainForm() = main; }
 
 // "frmIRC.Form_Load": a caught error names the form it happened in.
 QByteArray Form::handlerName(const char* handler) const
@@ -43,6 +52,10 @@ void Form::Show()
     Load();
     if (unloaded_)
         return;
+    if (!placed_) {
+        placed_ = true;
+        place();
+    }
     // A minimised form is shown minimised, as the original's Show left the
     // window state alone: restoring is the caller's, through the state.
     show();
@@ -50,6 +63,29 @@ void Form::Show()
         return;
     raise();
     activateWindow();
+}
+
+void Form::place()
+{
+    if (testAttribute(Qt::WA_Moved))
+        return;
+    Form* main = mainForm();
+    if (!main || main == this) {
+        centreInWorkArea(this);
+    } else if (placement_ == Placement::Cascading) {
+        // The first step no open window of the cascade holds, so a window
+        // closed and opened again comes back to its place.
+        QList<int> taken;
+        for (const Form* f : loadedForms())
+            if (f != this && f->placement_ == Placement::Cascading && f->isVisible())
+                taken << f->cascadeStep_;
+        cascadeStep_ = 0;
+        while (taken.contains(cascadeStep_))
+            ++cascadeStep_;
+        cascadeFrom(this, main, cascadeStep_);
+    } else {
+        centreOver(this, main);
+    }
 }
 
 void Form::Hide() { hide(); }

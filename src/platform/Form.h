@@ -31,6 +31,14 @@ public:
     int windowStateValue() const;
     void setWindowStateValue(int state);
 
+    // Where the window opens the first time it is shown (Placement.h): in
+    // the middle of the main window (the main window itself in the middle of
+    // the work area), or cascading down from the main window's corner. A
+    // form that has placed itself before then keeps its place.
+    enum class Placement { CentredOnMainWindow, Cascading };
+    void setPlacement(Placement placement) { placement_ = placement; }
+    static void setMainWindow(Form* main);
+
     // Every form that is loaded now, oldest first.
     static QList<Form*> loadedForms();
     // Unloads every loaded form in turn; one that cancels stays.
@@ -43,10 +51,14 @@ protected:
 
 private:
     QByteArray handlerName(const char* handler) const;
+    void place();
 
     bool loaded_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
+    bool placed_ = false;
+    Placement placement_ = Placement::CentredOnMainWindow;
+    int cascadeStep_ = 0;
 };
 
 // The default instance of a form class, as touching a form of the original

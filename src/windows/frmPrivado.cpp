@@ -18,6 +18,7 @@ frmPrivado::frmPrivado()
 {
     setObjectName(QStringLiteral("frmPrivado"));
     fixedTwipsWindow(this, 6015, 4680);
+    setPlacement(Placement::Cascading);
 
     DHTML = new HtmlView(this);
     DHTML->setObjectName(QStringLiteral("DHTML"));
@@ -31,6 +32,9 @@ frmPrivado::frmPrivado()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(4680, 4200, 1215, 285));
     Command1->setToolTip(QStringLiteral("Envia/Send"));
+
+    // Whenever the window comes up, the user types the answer.
+    Text1->setFocus();
 
     defaultButtons = new DefaultButtons(this);
     defaultButtons->bind(Text1, Command1, "frmPrivado.Text1_KeyPress", [this] { Text1_KeyPress(); });

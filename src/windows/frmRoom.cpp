@@ -58,6 +58,7 @@ RoomLayout roomLayout(float W, float H, const RoomLayout& current)
 frmRoom::frmRoom() : layout_(kDesign)
 {
     buildWindow();
+    setPlacement(Placement::Cascading);
     connectHandlers();
 }
 

@@ -1,0 +1,46 @@
+// The test main of the desktop tests: the program's windows on an X server
+// of the tests' own (Xvfb) with a real window manager (openbox), which is
+// where window places, raising and focus can be seen; offscreen there is no
+// window manager to ask. The screen's size comes from --screen=WxH
+// (1280x1024 when not given). Listing the tests needs no display.
+#include "ErrorRecorder.h"
+#include "XServer.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    std::string screen = "1280x1024";
+    bool listing = false;
+    for (int i = 1; i < argc; ++i) {
+        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+        if (std::strncmp(argv[i], "--screen=", 9) == 0)
+            screen = argv[i] + 9;
+    }
+    if (listing) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        if (!startXvfb(screen + "x24") || !startOpenbox()) {
+            std::fprintf(stderr, "The desktop tests need Xvfb and openbox (scripts/setup installs them), and they "
+                                 "did not start.\n");
+            stopXServer();
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");  // as the program does
+    int result;
+    {
+        QApplication app(argc, argv);
+        installErrorRecorder();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    stopXServer();
+    return result;
+}

@@ -1,0 +1,76 @@
+#include "XServer.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+pid_t xvfb = 0;
+pid_t openbox = 0;
+
+// Runs a program in a child that ends with the tests; its output goes away.
+pid_t spawn(const char* const argv[])
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout))
+            _exit(126);
+        execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+bool startXvfb(const std::string& screen)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    const std::string fd = std::to_string(fds[1]);
+    const char* const argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                                "-nolisten", "tcp", nullptr};
+    xvfb = spawn(argv);  // it inherits the pipe's writing end
+    close(fds[1]);
+    // Xvfb names its display once it accepts clients.
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(fds[0]);
+    if (number.empty())
+        return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+}
+
+bool startOpenbox()
+{
+    const char* const argv[] = {"openbox", "--sm-disable", nullptr};
+    openbox = spawn(argv);
+    // A window manager announces itself on the root window.
+    for (int i = 0; i < 100; ++i) {
+        if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+void stopXServer()
+{
+    for (pid_t* pid : {&openbox, &xvfb})
+        if (*pid > 0) {
+            kill(*pid, SIGTERM);
+            waitpid(*pid, nullptr, 0);
+            *pid = 0;
+        }
+}
