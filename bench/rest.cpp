@@ -82,6 +82,20 @@ void answerRegistration(bench::Server& server)
     }
 }
 
+// Waits for the client to register and join, then lets it rest; whether it
+// joined.
+bool joinThenRest(bench::Server& server, int seconds)
+{
+    const bool joined = server.waitForClient() && bench::Server::waitUntil(
+                                                      [&] {
+                                                          answerRegistration(server);
+                                                          return server.received().contains("JOIN ");
+                                                      },
+                                                      30000);
+    bench::Server::waitUntil([&] { answerRegistration(server); return false; }, seconds * 1000);
+    return joined;
+}
+
 void report(const char* who, double shownMs, bool joined, int seconds, qint64 pid)
 {
     std::printf("%s: window shown %.0f ms after the process started; %s; after %d s at rest %.1f MiB resident; "
@@ -123,13 +137,7 @@ int otherProgram(int seconds, QStringList command)
             return shown >= 0;
         },
         30000);
-    const bool joined = server.waitForClient() && bench::Server::waitUntil(
-                                                      [&] {
-                                                          answerRegistration(server);
-                                                          return server.received().contains("JOIN ");
-                                                      },
-                                                      30000);
-    bench::Server::waitUntil([&] { answerRegistration(server); return false; }, seconds * 1000);
+    const bool joined = joinThenRest(server, seconds);
     report(qPrintable(QFileInfo(program.program()).fileName() + u' ' + command.join(u' ')), shown, joined, seconds, pid);
     program.terminate();
     program.waitForFinished();
@@ -164,13 +172,7 @@ int main(int argc, char** argv)
     Function::ServidorIRC = QStringLiteral("127.0.0.1");
     Function::PuertoIRC = server.port();
     irc->ConnectarChat();
-    const bool joined = server.waitForClient() && bench::Server::waitUntil(
-                                                      [&] {
-                                                          answerRegistration(server);
-                                                          return server.received().contains("JOIN ");
-                                                      },
-                                                      30000);
-    bench::Server::waitUntil([&] { answerRegistration(server); return false; }, seconds * 1000);
+    const bool joined = joinThenRest(server, seconds);
     report("trovelin", shown, joined, seconds, QCoreApplication::applicationPid());
     return 0;
 }
