@@ -27,6 +27,7 @@
 #include "platform/HtmlView.h"
 #include "platform/ListView.h"
 #include "platform/MovieControl.h"
+#include "platform/TextBox.h"
 #include "platform/ToggleButton.h"
 #include "platform/Translations.h"
 #include "windows/frmAdornos.h"

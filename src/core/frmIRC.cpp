@@ -149,9 +149,18 @@ void frmIRC::Command17_Click() { frmMultiPrivados::instance()->Show(); }
 
 void frmIRC::Command33_Click() { frmFavoritos::instance()->Show(); }
 
-void frmIRC::Command30_Click() { OpenWebAddress(hosts::siteAddress()); }
+void frmIRC::Command30_Click() { openInBrowser(hosts::siteAddress()); }
 
-void frmIRC::Command31_Click() { OpenWebAddress(hosts::siteAddress() + QStringLiteral("/Vexlo-Foro/index.php")); }
+void frmIRC::Command31_Click() { openInBrowser(hosts::siteAddress() + QStringLiteral("/Vexlo-Foro/index.php")); }
+
+void frmIRC::openInBrowser(const QString& address)
+{
+    // Without a browser the desktop only says so on the terminal.
+    if (!OpenWebAddress(address))
+        MsgBox(QStringLiteral("No se pudo abrir ") + address +
+                   QStringLiteral(" : este equipo no tiene un navegador con el que abrir direcciones web."),
+               vbInformation, QStringLiteral("Web"));
+}
 
 void frmIRC::Command32_Click() { frmVexlo::instance()->Show(); }
 

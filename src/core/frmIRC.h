@@ -28,6 +28,7 @@ class LineReader;
 class ListBox;
 class ListView;
 class LogBox;
+class OverflowRow;
 class PictureBox;
 class Shape;
 class TcpClient;
@@ -228,6 +229,9 @@ public:
     QPushButton* Command7;   // Limpiar
     QPushButton* Command8;   // Guardar
     QPushButton* Command10;  // Cerrar
+    // The row that holds the toolbar's buttons, those that do not fit under
+    // its "»".
+    platform::OverflowRow* toolbarRow;
     // Toolbar: the option flags.
     platform::ToggleButton* Command18;  // PublicarPrivados
     platform::ToggleButton* Command19;  // AntiFlood
@@ -370,7 +374,9 @@ private:
     // The window of a room that has none yet, shown and found from now on.
     frmRoom* newRoomWindow(const QString& room);
     void removeUser(int position);
-    // Empties the user list, its twin and the count together.
+    // "Web" and "Vexlo Foro": a box says so when no browser opens it.
+    void openInBrowser(const QString& address);
+    // Empties the user list, its twin and the count box together.
     void clearUsers();
     void refreshCount();
 

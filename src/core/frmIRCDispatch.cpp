@@ -240,7 +240,7 @@ void frmIRC::clearUsers()
 {
     lstUsers->clear();
     ListView1->clear();
-    refreshCount();
+    TxtUsala->clear();  // empty, as a change of room leaves it
 }
 
 // --- Main room events and the user list -----------------------------------------------

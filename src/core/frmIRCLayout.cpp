@@ -14,10 +14,12 @@
 #include "platform/LineReader.h"
 #include "platform/ListView.h"
 #include "platform/LogBox.h"
+#include "platform/OverflowRow.h"
 #include "platform/TcpClient.h"
 #include "platform/ToggleButton.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -65,6 +67,23 @@ std::array<frmIRC::OptionFlag, 7> frmIRC::optionFlags() const
 
 namespace {
 
+// The height of a row of the list: its icons' or its text's.
+int rowHeight(const ListView* list)
+{
+    return std::max(list->iconSize().height(), list->fontMetrics().height()) + 2;
+}
+
+// The first column takes what the second leaves of the list's width: no
+// scroll bar across, the names where there is room for them.
+void fitColumns(ListView* list, int second)
+{
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    list->setColumnWidth(1, second);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 QLineEdit* lineBox(const char* name)
 {
     auto* box = new QLineEdit;
@@ -82,32 +101,26 @@ void frmIRC::buildWindow()
     setCaption(QStringLiteral("Vexlo-iRc-Trovelin-2. 010") + QString(52, u' ') + QStringLiteral("Vexlo-TeaM") +
                QString(57, u' ') + hosts::siteAddress());
     resize(1220, 760);
-    // Smaller, the toolbar's rows and the panels would leave the
-    // conversation too little room.
+    // Smaller, the panels would leave the conversation too little room.
     setMinimumSize(800, 600);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
-    root->setSpacing(5);
-    root->addWidget(buildToolbar());
-
-    // The conversation and what is typed into it take all the room the
-    // panels beside them leave.
+    // The conversation, the toolbar above it and what is typed below it
+    // take all the room the column beside them leaves; the column, with the
+    // user list, takes the window's whole height.
     DHTMLEdit1 = new HtmlView;
     DHTMLEdit1->setObjectName(QStringLiteral("DHTMLEdit1"));
     DHTMLEdit1->setProperty("role", QStringLiteral("view"));
-    auto* talk = new QWidget;
-    auto* tl = new QVBoxLayout(talk);
-    tl->setContentsMargins(0, 0, 0, 0);
-    tl->setSpacing(5);
-    tl->addWidget(DHTMLEdit1, 1);
-    tl->addWidget(buildCompose());
+    auto* talk = new QVBoxLayout;
+    talk->setSpacing(4);
+    talk->addWidget(buildToolbar());
+    talk->addWidget(DHTMLEdit1, 1);
+    talk->addWidget(buildCompose());
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(6);
-    middle->addWidget(talk, 1);
-    middle->addWidget(buildSidePanel());
-    root->addLayout(middle, 1);
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(6);
+    root->addLayout(talk, 1);
+    root->addWidget(buildSidePanel());
 }
 
 QFrame* frmIRC::buildToolbar()
@@ -115,9 +128,8 @@ QFrame* frmIRC::buildToolbar()
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("toolbar"));
     bar->setProperty("role", QStringLiteral("toolbar"));
-    auto* rows = new QVBoxLayout(bar);
-    rows->setContentsMargins(4, 4, 4, 4);
-    rows->setSpacing(4);
+    auto* frame = new QVBoxLayout(bar);
+    frame->setContentsMargins(3, 3, 3, 3);
 
     Command11 = button(QStringLiteral("Conexion"), QStringLiteral("Muestra la conexion/Show the conection"), "Command11");
     Command1 = button(QStringLiteral("Iconos"), QStringLiteral("Iconos/Smileys"), "Command1");
@@ -154,19 +166,17 @@ QFrame* frmIRC::buildToolbar()
     Command27 = toggle(QStringLiteral("Scroll on"), QStringLiteral("Scroll off"),
                        QStringLiteral("Llevar la conversación a su última línea"), "Command27");
 
-    // Two groups, the windows and the options, each wrapping onto further
-    // rows when the window is narrow.
-    auto addGroup = [rows](std::initializer_list<QPushButton*> buttons) {
-        auto* group = new FlowLayout;
-        group->setSpacing(4);
-        for (QPushButton* b : buttons)
-            group->addWidget(b);
-        rows->addLayout(group);
-    };
-    addGroup({Command11, Command1, Command36, Command14, Command16, Command17, Command28, Command33, Command35,
-              Command6, Command15, Command34, Command32, Command30, Command31});
-    addGroup({Command18, Command19, Command20, Command21, Command5, Command26, Command27, Command7, Command8,
-              Command10});
+    // One row, so the conversation keeps its height: the windows, then the
+    // options; what does not fit is under the row's "»".
+    toolbarRow = new OverflowRow;
+    for (QPushButton* b : {Command11, Command1, Command36, Command14, Command16, Command17, Command28, Command33,
+                           Command35, Command6, Command15, Command34, Command32, Command30, Command31})
+        toolbarRow->addButton(b);
+    toolbarRow->addGap();
+    for (QPushButton* b : std::initializer_list<QPushButton*>{Command21, Command20, Command18, Command19, Command5,
+                                                              Command26, Command27, Command7, Command8, Command10})
+        toolbarRow->addButton(b);
+    frame->addWidget(toolbarRow);
     return bar;
 }
 
@@ -252,6 +262,7 @@ QWidget* frmIRC::buildSidePanel()
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setColumns({QStringLiteral("Usuarios"), QStringLiteral("Ip Virtual")}, {140, 90});
     ListView1->setImageList(userFaces());
+    fitColumns(ListView1, 76);
     p5->addWidget(ListView1);
 
     Picture6 = new QFrame;
@@ -262,6 +273,7 @@ QWidget* frmIRC::buildSidePanel()
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setToolTip(QStringLiteral("Todas las salas del servidor/All server rooms"));
     ListView2->setColumns({QStringLiteral("Canal"), QStringLiteral("Usuarios")}, {150, 60});
+    fitColumns(ListView2, 64);
     p6->addWidget(ListView2);
     Picture6->hide();
     msalas = new QMenu(QStringLiteral("Sala"), this);
@@ -269,11 +281,13 @@ QWidget* frmIRC::buildSidePanel()
     msroom = msalas->addAction(QStringLiteral("Sala Secundaria"));
     mnsala = msalas->addAction(QStringLiteral("Introduce Nombre De Sala"));
 
-    // The lists take what the boxes below them leave.
+    // The lists take most of what the boxes below them leave, never less
+    // than a header and eight names.
     for (QFrame* panel : {Picture5, Picture6}) {
         panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-        panel->setMinimumHeight(80);
-        sl->addWidget(panel, 1);
+        panel->setMinimumHeight(ListView1->header()->sizeHint().height() + 8 * rowHeight(ListView1) +
+                                2 * ListView1->frameWidth());
+        sl->addWidget(panel, 3);
     }
 
     Frame1 = new QGroupBox(QStringLiteral("Mensaje Privado"));
@@ -285,7 +299,7 @@ QWidget* frmIRC::buildSidePanel()
     lstUsers->setObjectName(QStringLiteral("lstUsers"));
     lstUsers->setToolTip(QStringLiteral("Selecione Usuarios/Choose User"));
     lstUsers->setMinimumHeight(40);
-    lstUsers->setMaximumHeight(64);
+    lstUsers->setMaximumHeight(40);
     txtPrivMsg = new QPlainTextEdit;
     txtPrivMsg->setObjectName(QStringLiteral("txtPrivMsg"));
     txtPrivMsg->setToolTip(QStringLiteral("Escriba Mensaje Privado/ write you private message"));
@@ -312,13 +326,14 @@ QWidget* frmIRC::buildSidePanel()
     txtStatus->setObjectName(QStringLiteral("txtStatus"));
     txtStatus->setProperty("role", QStringLiteral("view"));
     txtStatus->setColors(QColor(0xfb, 0xfc, 0xfe), QColor(0x2a, 0x3a, 0x50));
-    txtStatus->setMinimumHeight(44);
-    txtStatus->setMaximumHeight(84);
+    // Three lines at the least; taller with the window, after the lists.
+    txtStatus->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    txtStatus->setMinimumHeight(3 * txtStatus->fontMetrics().lineSpacing() + 2 * txtStatus->frameWidth() + 8);
     Label3 = new ClickLabel(QStringLiteral("Copy"));
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->setProperty("role", QStringLiteral("link"));
-    sl->addWidget(txtStatus);
+    sl->addWidget(txtStatus, 1);
     sl->addWidget(Label3, 0, Qt::AlignRight);
 
     auto* nickFrame = new QGroupBox(QStringLiteral("Cambiar Nick"));

@@ -28,7 +28,7 @@ QGroupBox* frmIRC::buildRobot()
     List1->setObjectName(QStringLiteral("List1"));
     // About as tall as the private line's boxes, which share its place.
     List1->setMinimumHeight(40);
-    List1->setMaximumHeight(72);
+    List1->setMaximumHeight(44);
     Command22 = button(QStringLiteral("Abrir"), QStringLiteral("Abre archivo de  texto/ Open Text file"), "Command22");
     Command23 = button(QStringLiteral("Limpiar"), QStringLiteral("Limpiar Robot/ Cleaning Robot"), "Command23");
     // Its lamp is lit while the robot runs.

@@ -134,16 +134,21 @@ QStringList readFields(const QByteArray& bytes, Decoder decode)
     const qsizetype n = bytes.size();
     qsizetype i = 0;
     auto atEnd = [&](qsizetype k) { return k >= n || bytes[k] == ',' || bytes[k] == '\r' || bytes[k] == '\n'; };
-    auto skipSeparator = [&] {
-        if (i < n && bytes[i] == ',') {
-            ++i;
-        } else if (i < n && bytes[i] == '\r') {
+    auto skipLineEnd = [&] {  // CR LF, CR or LF
+        if (i < n && bytes[i] == '\r') {
             ++i;
             if (i < n && bytes[i] == '\n')
                 ++i;
         } else if (i < n && bytes[i] == '\n') {
             ++i;
         }
+    };
+    // A line end directly after a comma goes with it, as after a closing
+    // quote: "a," at the end of a line is one field, not two.
+    auto skipSeparator = [&] {
+        if (i < n && bytes[i] == ',')
+            ++i;
+        skipLineEnd();
     };
     while (i < n) {
         while (i < n && (bytes[i] == ' ' || bytes[i] == '\t'))

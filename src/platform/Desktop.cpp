@@ -18,7 +18,7 @@ namespace {
 
 class QtDesktopHost final : public DesktopHost {
 public:
-    void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
     void setClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
     QRect workArea() override
@@ -62,10 +62,9 @@ bool isWebAddress(const QString& url)
     return u.isValid() && (scheme == u"http" || scheme == u"https") && !u.host().isEmpty();
 }
 
-void OpenWebAddress(const QString& url)
+bool OpenWebAddress(const QString& url)
 {
-    if (isWebAddress(url))
-        desktop().openUrl(url.trimmed());
+    return isWebAddress(url) && desktop().openUrl(url.trimmed());
 }
 
 void End()

@@ -12,7 +12,8 @@ namespace platform {
 class DesktopHost {
 public:
     virtual ~DesktopHost() = default;
-    virtual void openUrl(const QString& url) = 0;
+    // False when the desktop has nothing to open it with.
+    virtual bool openUrl(const QString& url) = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
     virtual QRect workArea() = 0;
@@ -30,8 +31,8 @@ void setDesktopHost(DesktopHost* host);  // nullptr restores the real one
 bool isWebAddress(const QString& url);
 
 // Opens url in the browser when it is an http:// or https:// address;
-// anything else is refused silently.
-void OpenWebAddress(const QString& url);
+// anything else is refused silently. False when it was not opened.
+bool OpenWebAddress(const QString& url);
 
 // The original's End: the program stops at once. The calling handler is
 // unwound (ProgramEnded), in tests as in the real program.

@@ -1,7 +1,8 @@
 #pragma once
-// A multi-line text box with a vertical scroll bar, for texts the program
-// sets. Its text is exactly what was set, line ends included; on screen CR LF
-// ends a line and a lone CR shows nothing, as in the original's edit control.
+// A multi-line text box with a vertical scroll bar, read-only unless the form
+// lets the user type. Its text is exactly what was set, line ends included,
+// and what the user types ends its lines with CR LF; on screen CR LF ends a
+// line and a lone CR shows nothing, as in the original's edit control.
 #include <QPlainTextEdit>
 
 namespace platform {
@@ -16,6 +17,7 @@ public:
 
 private:
     QString text_;
+    bool setting_ = false;
 };
 
 }  // namespace platform

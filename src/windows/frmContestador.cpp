@@ -4,12 +4,12 @@
 #include "core/frmIRC.h"
 #include "platform/Geometry.h"
 #include "platform/Handlers.h"
+#include "platform/TextBox.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTime>
 
@@ -26,10 +26,10 @@ frmContestador::frmContestador()
     SkinLabel1[0]->setGeometry(twipsRect(120, 120, 5295, 255));
     SkinLabel1[1] = new QLabel(QStringLiteral("Utiliza  (HORA) para referirte a la Hora."), this);
     SkinLabel1[1]->setGeometry(twipsRect(120, 360, 5295, 255));
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new TextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 600, 5055, 975));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setReadOnly(false);
     Text1->setToolTip(QStringLiteral("Contestacion/Answer"));
     Check1 = new QCheckBox(QStringLiteral("Activar Contestadora"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -44,7 +44,7 @@ frmContestador::frmContestador()
     on(Command1, &QPushButton::clicked, this, "Command1_Click", [this] { Command1_Click(); });
 }
 
-void frmContestador::Form_Load() { Text1->setPlainText(TextoContestadora); }
+void frmContestador::Form_Load() { Text1->setText(TextoContestadora); }
 
 qint64 frmContestador::steadyMs()
 {
@@ -69,7 +69,7 @@ void frmContestador::contesta(const QString& Nicks, const QString& text)
     Respondidos.insert(key, now);
     // A copy: the text in the box stays as the user wrote it, for the next
     // sender and for "Aceptar".
-    QString answer = Text1->toPlainText();
+    QString answer = Text1->text();
     answer.replace(QStringLiteral("(USUARIO)"), Nicks);
     answer.replace(QStringLiteral("(HORA)"), QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     frmIRC::instance()->SendMsg(answer, Nicks);
@@ -82,7 +82,7 @@ void frmContestador::Check1_Click()
 
 void frmContestador::Command1_Click()
 {
-    TextoContestadora = Text1->toPlainText();
+    TextoContestadora = Text1->text();
     GuardaDatos();
     Hide();
 }

@@ -9,8 +9,11 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
+
+namespace platform {
+class TextBox;
+}
 
 class frmContestador : public platform::FormOf<frmContestador> {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
     static qint64 steadyMs();
 
     std::array<QLabel*, 2> SkinLabel1;
-    QPlainTextEdit* Text1;  // the answer text
+    platform::TextBox* Text1;  // the answer text, line ends as stored
     QCheckBox* Check1;      // on while ticked
     QPushButton* Command1;  // "Aceptar"
 

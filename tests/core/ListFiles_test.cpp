@@ -75,6 +75,10 @@ TEST_F(ListFiles, SavedBytesAndWhatLoadingGivesBack)
          {QStringLiteral(u"uno\u00B1dos")},
          QByteArray("\xE8\xF3\xF2,\xF9\xF2\xEE\r\n"),
          {QStringLiteral("uno"), QStringLiteral("dos")}},
+        {"an item that ends in a character stored as a comma comes back shortened, once",
+         {QStringLiteral(u"a\u00B1"), QStringLiteral("b")},
+         QByteArray("\xFC,\r\n\xFF\r\n"),
+         {QStringLiteral("a"), QStringLiteral("b")}},
         {"an empty item is an empty line", {QStringLiteral("a"), QString(), QStringLiteral("b")}, QByteArray("\xFC\r\n\r\n\xFF\r\n"),
          {QStringLiteral("a"), QString(), QStringLiteral("b")}},
     };

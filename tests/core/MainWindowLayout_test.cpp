@@ -3,11 +3,17 @@
 // the largest thing on screen, whatever the toggles' captions read.
 #include "AppFixture.h"
 #include "core/frmIRC.h"
+#include "core/Function.h"
 #include "platform/HtmlView.h"
+#include "platform/ListView.h"
+#include "platform/LogBox.h"
+#include "platform/OverflowRow.h"
 #include "platform/ToggleButton.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
 #include <algorithm>
 
 using platform::ToggleButton;
@@ -88,9 +94,69 @@ TEST_F(MainWindowLayout, HoldsTogetherFromItsSmallestSizeUp)
             }
         }
     }
-    // The default size gives the conversation nearly all of the window.
-    irc->resize(1220, 760);
+}
+
+// What a user needs to see at the sizes of small screens and at the
+// default: eight names of a full list without a scroll bar across, three
+// lines of the status box, the conversation nearly all of the default
+// window, and every toolbar button either in the row or under its "»",
+// whose menu clicks it.
+TEST_F(MainWindowLayout, EachSizeShowsTheUsersTheStatusAndTheConversationAndReachesEveryButton)
+{
+    frmIRC* irc = frmIRC::instance();
+    irc->Show();
+    for (int i = 0; i < 40; ++i) {
+        irc->ListView1->add(QStringLiteral("usuario_%1").arg(i, 2, 10, QLatin1Char('0')), 1);
+        irc->display(QStringLiteral("<srv> 372 yo :- %1").arg(i));  // one line each
+    }
+    const QList<QPushButton*> toolbar = irc->toolbarRow->findChildren<QPushButton*>();
+    QStringList captions;
+    for (QPushButton* b : toolbar)
+        captions << b->text();
+    ASSERT_EQ(toolbar.size(), 25);
+    for (const QSize size : {QSize(800, 600), QSize(900, 650), QSize(1220, 760)}) {
+        irc->resize(size);
+        QApplication::processEvents();
+        const std::string at = QStringLiteral("at %1x%2").arg(size.width()).arg(size.height()).toStdString();
+
+        const QRect list = irc->ListView1->viewport()->rect();
+        EXPECT_TRUE(list.contains(irc->ListView1->visualRect(irc->ListView1->model()->index(7, 0)))) << at;
+        EXPECT_FALSE(irc->ListView1->horizontalScrollBar()->isVisible()) << at;
+        EXPECT_TRUE(irc->ListView1->isVisibleTo(irc)) << at;
+
+        int lines = 0;
+        for (int b = 0; b < irc->txtStatus->blockCount(); ++b)
+            lines += irc->txtStatus->viewport()->rect().contains(irc->txtStatus->blockRect(b)) ? 1 : 0;
+        EXPECT_GE(lines, 3) << at;
+
+        QStringList reachable;
+        for (QPushButton* b : toolbar)
+            if (b->isVisibleTo(irc))
+                reachable << b->text();
+        emit irc->toolbarRow->moreMenu()->aboutToShow();
+        for (QAction* a : irc->toolbarRow->moreMenu()->actions())
+            reachable << a->text();
+        reachable.sort();
+        QStringList all = captions;
+        all.sort();
+        EXPECT_EQ(reachable, all) << at;
+    }
+    EXPECT_GE(irc->DHTMLEdit1->width(), 960);
+    EXPECT_GE(irc->DHTMLEdit1->height(), 665);
+
+    // A button under "»" is clicked by its entry, an option's entry shows
+    // whether it is on.
+    irc->resize(800, 600);
     QApplication::processEvents();
-    EXPECT_GE(irc->DHTMLEdit1->width(), 940);
-    EXPECT_GE(irc->DHTMLEdit1->height(), 620);
+    ASSERT_FALSE(irc->Command27->isVisibleTo(irc));
+    emit irc->toolbarRow->moreMenu()->aboutToShow();
+    QAction* scroll = nullptr;
+    for (QAction* a : irc->toolbarRow->moreMenu()->actions())
+        if (a->text() == QStringLiteral("Scroll off"))
+            scroll = a;
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isChecked());
+    scroll->trigger();
+    EXPECT_FALSE(Function::AutoScroll);
+    EXPECT_EQ(irc->Command27->text(), QStringLiteral("Scroll on"));
 }

@@ -163,6 +163,15 @@ TEST_F(StartUp, ToolbarButtons)
     irc->Command31->click();
     EXPECT_EQ(desktop.opened, (QStringList{QStringLiteral("http://www.vexlo-team.example"),
                                            QStringLiteral("http://www.vexlo-team.example/Vexlo-Foro/index.php")}));
+    // On a machine without a browser, a box says so.
+    desktop.hasBrowser = false;
+    for (const QString& address : {QStringLiteral("http://www.vexlo-team.example"),
+                                   QStringLiteral("http://www.vexlo-team.example/Vexlo-Foro/index.php")})
+        dialogs.expectMsgBox(QStringLiteral("No se pudo abrir ") + address +
+                                 QStringLiteral(" : este equipo no tiene un navegador con el que abrir direcciones web."),
+                             vbInformation, QStringLiteral("Web"));
+    irc->Command30->click();
+    irc->Command31->click();
     // Closing without a connection does nothing.
     irc->Command10->click();
     EXPECT_EQ(desktop.ended, 0);

@@ -82,10 +82,11 @@ TEST_F(RawCommand, CommandsByTheirFirstFourLetters)
         EXPECT_EQ(sentLines(), c.sent) << c.typed.toStdString();
         EXPECT_EQ(CanalActual, c.room) << c.typed.toStdString();
         EXPECT_EQ(irc->txtChannel->text(), c.room) << c.typed.toStdString();
-        // Both lists and the count go together, or not at all.
+        // Both lists and the count go together, or not at all; the count box
+        // is left empty, as a change of room leaves it.
         EXPECT_EQ(irc->ListView1->count(), c.listsCleared ? 0 : 1) << c.typed.toStdString();
         EXPECT_EQ(irc->lstUsers->count(), irc->ListView1->count()) << c.typed.toStdString();
-        EXPECT_EQ(irc->TxtUsala->text(), c.listsCleared ? QStringLiteral("0") : QStringLiteral("1")) << c.typed.toStdString();
+        EXPECT_EQ(irc->TxtUsala->text(), c.listsCleared ? QString() : QStringLiteral("1")) << c.typed.toStdString();
         const QStringList newStatus = statusLines().mid(statusBefore.size());
         EXPECT_EQ(newStatus, c.statusLine.isEmpty() ? QStringList{} : QStringList{c.statusLine}) << c.typed.toStdString();
         irc->ListView1->clear();

@@ -11,6 +11,7 @@
 #include "platform/ColorSwatch.h"
 #include "platform/ListView.h"
 #include "platform/LogBox.h"
+#include "platform/TextBox.h"
 #include "platform/ToggleButton.h"
 #include "windows/frmOperador.h"
 #include "windows/frmRoom.h"

@@ -114,6 +114,11 @@ TEST_F(FileReaders, FieldInput)
         {"\"x, y\",z", {"x, y", "z"}},
         {"  \"  spaced  \"  ,z", {"  spaced  ", "z"}},
         {"\"q\"junk,b", {"q", "b"}},
+        // A line end directly after a comma or a closing quote goes with it.
+        {"a,\r\nb,\nc,\rd", {"a", "b", "c", "d"}},
+        {"\"a\"\r\n\"b\",\r\nc", {"a", "b", "c"}},
+        {"a,\r\n\r\nb", {"a", "", "b"}},
+        {"a,,b", {"a", "", "b"}},
         {"x,[Norte],y\r\n[Sur]\r\n", {"x", "[Norte]", "y", "[Sur]"}},
         {"[Norte]\r\nLOGINSERVER=irc.norte.example\r\nROOMS=sala1:a;sala2:b\r\n",
          {"[Norte]", "LOGINSERVER=irc.norte.example", "ROOMS=sala1:a;sala2:b"}},

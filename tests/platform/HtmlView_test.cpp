@@ -408,7 +408,7 @@ TEST_F(ShownView, SelectingByMouseAcrossBlocksCopiesTheirPlainText)
 {
     struct Clipboard : DesktopHost {
         QString text;
-        void openUrl(const QString&) override {}
+        bool openUrl(const QString&) override { return false; }
         void setClipboardText(const QString& t) override { text = t; }
         QString clipboardText() override { return text; }
         QRect workArea() override { return QRect(); }

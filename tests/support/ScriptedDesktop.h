@@ -10,7 +10,11 @@ public:
     ScriptedDesktop() { platform::setDesktopHost(this); }
     ~ScriptedDesktop() override { platform::setDesktopHost(nullptr); }
 
-    void openUrl(const QString& url) override { opened << url; }
+    bool openUrl(const QString& url) override
+    {
+        opened << url;
+        return hasBrowser;
+    }
     void setClipboardText(const QString& text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
     // A 1280 x 1024 screen with a 30-pixel task bar at the bottom.
@@ -20,6 +24,7 @@ public:
     void end() override { ++ended; }
 
     QStringList opened;
+    bool hasBrowser = true;  // false: the desktop cannot open an address
     QHash<QWidget*, bool> alwaysOnTop;
     QString clipboard;
     int ended = 0;

@@ -4,6 +4,7 @@
 #include "core/Function.h"
 #include "core/frmIRC.h"
 #include "platform/Text.h"
+#include "platform/TextBox.h"
 #include "windows/frmContestador.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace Function;
 
@@ -110,6 +112,28 @@ TEST_F(AutoAnswer, NeverTheOwnNickNorACtcpAndEachSenderOnceAMinute)
     w->Text1->setPlainText(QStringLiteral("  "));
     server.sends(QStringLiteral(":bea!b@h PRIVMSG yo :hola"));
     EXPECT_TRUE(sentLines().isEmpty());
+}
+
+// The box hands over its text as stored: a saved answer's CR LF goes to the
+// sending rule as it is (two blanks), and so does a line break typed in it.
+TEST_F(AutoAnswer, TheAnswerGoesOutWithItsLineEndsAsStored)
+{
+    TextoContestadora = QStringLiteral("Vuelvo\r\npronto");
+    frmContestador* w = frmContestador::instance();
+    EXPECT_EQ(w->Text1->toPlainText(), QStringLiteral("Vuelvo\npronto")) << "two lines on screen";
+    w->Check1->setChecked(true);
+    server.sends(QStringLiteral(":ana!a@h PRIVMSG yo :hola"));
+    EXPECT_EQ(sentLines(), QStringList{QStringLiteral("PRIVMSG ana : Vuelvo  pronto")});
+
+    w->Text1->clear();
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("ya"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClicks(w->Text1, QStringLiteral("vuelvo"));
+    server.sends(QStringLiteral(":bea!b@h PRIVMSG yo :hola"));
+    EXPECT_EQ(sentLines(), QStringList{QStringLiteral("PRIVMSG bea : ya  vuelvo")});
+    w->Command1->click();
+    EXPECT_EQ(TextoContestadora, QStringLiteral("ya\r\nvuelvo"));
 }
 
 TEST_F(AutoAnswer, AceptarKeepsTheTextInTheSettingsAndHides)
