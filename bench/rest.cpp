@@ -138,7 +138,8 @@ int otherProgram(int seconds, QStringList command)
         },
         30000);
     const bool joined = joinThenRest(server, seconds);
-    report(qPrintable(QFileInfo(program.program()).fileName() + u' ' + command.join(u' ')), shown, joined, seconds, pid);
+    report(qPrintable((QStringList{QFileInfo(program.program()).fileName()} + command).join(u' ')), shown, joined,
+           seconds, pid);
     program.terminate();
     program.waitForFinished();
     xcb_disconnect(x);
