@@ -1,0 +1,23 @@
+#include "TestRun.h"
+
+#include "ErrorRecorder.h"
+#include "XServer.h"
+#include "platform/MovieControl.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int runAllTests(int argc, char** argv)
+{
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");  // as the program does
+    platform::prepareMovieEngine();
+    int result;
+    {
+        QApplication app(argc, argv);
+        installErrorRecorder();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    stopXServer();
+    return result;
+}
