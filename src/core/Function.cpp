@@ -5,6 +5,8 @@
 #include "platform/Errors.h"
 #include "windows/frmAlert.h"
 
+#include <cmath>
+
 namespace Function {
 
 // The shared state. Its start values are given in ResetState() alone, which
@@ -71,27 +73,24 @@ void ResetState()
 
 void Espera(float seconds)
 {
-    platform::resumeNext("Espera", [&] {
-        // The clock reads seconds since midnight; a wait across midnight
-        // moves its end back by one day.
-        const double start = platform::Timer();
-        double end = start + seconds;
-        while (platform::Timer() < end) {
-            platform::DoEvents();
-            platform::PumpEventsFor(qBound(0, int((end - platform::Timer()) * 1000.0), 5));
-            if (platform::Timer() < start)
-                end -= 86400.0;
-        }
-    });
+    // A day at most, so that the ms fit.
+    const int ms = int(std::ceil(qBound(0.0f, seconds, 86400.0f) * 1000));
+    platform::resumeNext("Espera", [ms] { platform::PumpEventsFor(ms); });
 }
 
-void MuestraAlerta(const QString& text, const QString& title, const QString& link)
+void MuestraAlerta(const QString& text, const QString& title, const QString& link, std::function<void()> then)
 {
-    // The alert frees itself once it has slid out and this wait is over.
+    // The alert frees itself once it has slid out.
     frmAlert* alert = nullptr;
-    platform::resumeNext("MuestraAlerta new", [&] { alert = new frmAlert; });
-    if (alert)
-        platform::resumeNext("MuestraAlerta DisplayAlert", [&] { alert->DisplayAlert(title, text, link, 300); });
+    if (AlertasVisibles < frmAlert::placesOnScreen())
+        platform::resumeNext("MuestraAlerta new", [&] { alert = new frmAlert; });
+    if (!alert) {
+        if (then)
+            then();
+        return;
+    }
+    platform::resumeNext("MuestraAlerta DisplayAlert",
+                         [&] { alert->DisplayAlert(title, text, link, 300, std::move(then)); });
 }
 
 void SiempreEncima(QWidget* window, bool on) { platform::desktop().setAlwaysOnTop(window, on); }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -170,12 +171,14 @@ void CargaRobot(const QString& path, platform::ListBox& list);
 // replacement.
 QString ReemplazaTexto(QString& text, const QString& find, const QString& replacement);
 
-// Waits while the run time keeps handling events.
+// Waits that long, never less, while the run time keeps handling events.
 void Espera(float seconds);
 
-// Shows a pop-up alert and returns once it has gone or its title was
-// clicked, handling every other event meanwhile.
-void MuestraAlerta(const QString& text, const QString& title, const QString& link);
+// Shows a pop-up alert and returns at once; `then` runs once the alert has
+// gone or its title was clicked. When the stack is full (as many alerts on
+// screen as fit) no alert shows and `then` runs at once.
+void MuestraAlerta(const QString& text, const QString& title, const QString& link,
+                   std::function<void()> then = {});
 // Puts window on top of all others, or takes it off again.
 void SiempreEncima(QWidget* window, bool on);
 // The alerts on screen: a new one takes the next place of the stack.

@@ -58,6 +58,7 @@ frmIRC::frmIRC()
     buildUserMenu();
     // Boxes that received lines would stack while one of theirs is open.
     setDivertedBoxSink([this](const QString& line) { display(line); });
+    setBoxOwner(this);
 }
 
 frmIRC::~frmIRC() { setDivertedBoxSink({}); }

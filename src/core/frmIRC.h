@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -62,6 +63,8 @@ public:
     // processParam escapes "<" and ">" in msg itself, then returns its first
     // parameter (after a leading ":", everything after it).
     static QString processParam(QString& msg);
+    // The same first parameter, not escaped.
+    static QString firstParam(const QString& msg);
     // The text after msg's first blank, or "" when msg starts with ":" or
     // holds no blank.
     static QString processRest(const QString& msg);
@@ -99,6 +102,8 @@ public:
     void MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje);
     void NickComming(const QString& EntraA, QString& Entrantes);
     QString nickclean(QString msg);
+    // iMensaje as the sender wrote it (not escaped). A new partner's window
+    // opens minimised and shows once its alert has gone.
     void MsgPrvComming(const QString& Mensajero, const QString& iMensaje);
     // Shows the private window of Whoto, made when there is none.
     void Abre_Privado(const QString& Whoto);
@@ -120,8 +125,9 @@ public:
     // Shows the window and, esperemos seconds later, asks the web server
     // for the notice.
     void Actualizaciones(qint16 esperemos);
-    // Shows the notice that a reply of the web server holds, if any.
-    void Verificacion(const QString& thebuffer);
+    // Shows the notice that a reply of the web server holds, if any; then
+    // runs once it has gone (at once when there is none).
+    void Verificacion(const QString& thebuffer, std::function<void()> then = {});
     void Winsock1_Connect();
     void Winsock1_DataArrival();
     QString BufferWeb;
@@ -371,7 +377,8 @@ private:
     // Empties the view and the user list, closes a live connection and
     // connects again for room (txtChannel shows roomBox until connected).
     void reconnect(const QString& room, const QString& roomBox, const QString& server, quint16 port);
-    // The window of a room that has none yet, shown and found from now on.
+    // The window of a room that has none yet: found from now on, and shown
+    // once a burst of lines has had its turn.
     frmRoom* newRoomWindow(const QString& room);
     void removeUser(int position);
     // "Web" and "Vexlo Foro": a box says so when no browser opens it.

@@ -48,6 +48,11 @@ int pingPosition(const QString& line)
 QString frmIRC::processParam(QString& msg)
 {
     msg = TextoHTML(msg);
+    return firstParam(msg);
+}
+
+QString frmIRC::firstParam(const QString& msg)
+{
     if (msg.startsWith(u':'))
         return msg.mid(1);
     const qsizetype blank = msg.indexOf(u' ');
@@ -248,6 +253,9 @@ void frmIRC::clearUsers()
 
 void frmIRC::privmsgLine(ReceivedLine& l)
 {
+    // As the sender wrote it: a private window escapes it for its view, and
+    // its alert shows it as it is.
+    const QString said = firstParam(processRest(l.parameters));
     const QString nick = TextoHTML(l.sender);
     const QString target = processParam(l.parameters);
     QString rest = processRest(l.parameters);
@@ -267,7 +275,7 @@ void frmIRC::privmsgLine(ReceivedLine& l)
         return;
     }
     if (PrivadosEnVentanas) {
-        MsgPrvComming(l.sender, text);
+        MsgPrvComming(l.sender, said);
         return;
     }
     if (PrivadosEnChat)

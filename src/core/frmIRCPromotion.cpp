@@ -4,12 +4,15 @@
 #include "core/Hosts.h"
 #include "core/frmIRC.h"
 #include "platform/Errors.h"
+#include "platform/EventPump.h"
 #include "platform/Handlers.h"
 #include "platform/TcpClient.h"
 #include "platform/Text.h"
 #include "platform/WireText.h"
 
-#include <QTimer>
+#include <QPointer>
+#include <array>
+#include <optional>
 
 using namespace platform;
 using namespace Function;
@@ -19,7 +22,7 @@ void frmIRC::Actualizaciones(qint16 esperemos)
     Show();
     // The wait goes on beside start-up rather than inside it: the program
     // runs normally meanwhile, as it would inside a timed wait.
-    QTimer::singleShot(qMax(0, int(esperemos)) * 1000, this, [this] {
+    RunAfter(qMax(0, int(esperemos)) * 1000, this, [this] {
         guard("Actualizaciones", [this] {
             Winsock1->Close();
             Winsock1->Connect(ServidorPromo, PuertoPromo);
@@ -45,37 +48,56 @@ void frmIRC::Winsock1_DataArrival()
     if (promoRead_)
         return;
     promoRead_ = true;
+    // The socket closes once the notice has gone.
+    const auto close = [socket = QPointer<TcpClient>(Winsock1)] {
+        if (socket)
+            socket->Close();
+    };
     try {
         const QString text = Winsock1->State() == TcpClient::sckConnected ? decodeLine(Winsock1->GetData()) : QString();
         BufferWeb += text;
-        Verificacion(BufferWeb);
+        Verificacion(BufferWeb, close);
     } catch (const RuntimeError&) {
+        close();
     }
-    Winsock1->Close();
 }
 
-void frmIRC::Verificacion(const QString& thebuffer)
+namespace {
+
+// The notice a reply holds: title, message and link, each the text between
+// the first opening tag and the first closing tag after it; none without
+// the status, with an empty or unclosed value, or without a title.
+std::optional<std::array<QString, 3>> promotionNotice(const QString& reply)
 {
-    if (!thebuffer.contains(QStringLiteral("HTTP/1.1 200 OK")))
-        return;
-    struct Pair {
-        QString open, close;
-        QString value;
-    } pairs[] = {
-        {QStringLiteral("<promo>"), QStringLiteral("</promo>"), {}},
-        {QStringLiteral("<msg>"), QStringLiteral("</msg>"), {}},
-        {QStringLiteral("<url>"), QStringLiteral("</url>"), {}},
-    };
-    for (Pair& p : pairs) {
-        const int open = InStr(thebuffer, p.open);
+    if (!reply.contains(QStringLiteral("HTTP/1.1 200 OK")))
+        return std::nullopt;
+    const std::array<std::pair<QString, QString>, 3> tags = {{
+        {QStringLiteral("<promo>"), QStringLiteral("</promo>")},
+        {QStringLiteral("<msg>"), QStringLiteral("</msg>")},
+        {QStringLiteral("<url>"), QStringLiteral("</url>")},
+    }};
+    std::array<QString, 3> values;
+    for (size_t i = 0; i < tags.size(); ++i) {
+        const int open = InStr(reply, tags[i].first);
         if (open == 0)
             continue;
-        const int start = open + int(p.open.size());
-        const int length = InStr(start, thebuffer, p.close) - start;
+        const int start = open + int(tags[i].first.size());
+        const int length = InStr(start, reply, tags[i].second) - start;
         if (length < 1)
-            return;
-        p.value = Mid(thebuffer, start, length);
+            return std::nullopt;
+        values[i] = Mid(reply, start, length);
     }
-    if (!pairs[0].value.isEmpty())
-        MuestraAlerta(pairs[1].value, pairs[0].value, pairs[2].value);
+    if (values[0].isEmpty())
+        return std::nullopt;
+    return values;
+}
+
+}  // namespace
+
+void frmIRC::Verificacion(const QString& thebuffer, std::function<void()> then)
+{
+    if (const auto notice = promotionNotice(thebuffer))
+        MuestraAlerta((*notice)[1], (*notice)[0], (*notice)[2], std::move(then));
+    else if (then)
+        then();
 }

@@ -31,8 +31,9 @@ void frmIRC::Abre_Privado(const QString& Whoto)
 void frmIRC::MsgPrvComming(const QString& Mensajero, const QString& iMensaje)
 {
     const QString key = frmPrivado::captionFor(Mensajero);
+    const QString shown = TextoHTML(iMensaje);
     if (frmPrivado* found = VentanasPrivado.first(key)) {
-        found->nuevomsg(Mensajero, iMensaje);
+        found->nuevomsg(Mensajero, shown);
         return;
     }
     QPointer<frmPrivado> w = new frmPrivado;
@@ -45,13 +46,17 @@ void frmIRC::MsgPrvComming(const QString& Mensajero, const QString& iMensaje)
     w->setWindowStateValue(AlertaPrivados ? vbMinimized : vbNormal);
     // The first line goes in before the alert, so that lines from this
     // partner during the alert come after it.
-    w->nuevomsg(Mensajero, iMensaje);
-    if (AlertaPrivados) {
-        MuestraAlerta(iMensaje, key, QString());
-        if (!w)
-            return;  // closed while the alert was up
+    w->nuevomsg(Mensajero, shown);
+    if (!AlertaPrivados) {
+        w->ShowSoon();
+        return;
     }
-    w->Show();
+    // The window shows once its alert has gone (at once, when the screen
+    // holds no more alerts).
+    MuestraAlerta(iMensaje, key, QString(), [w] {
+        if (w)
+            w->ShowSoon();
+    });
 }
 
 void frmIRC::MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje)
@@ -93,8 +98,9 @@ frmRoom* frmIRC::newRoomWindow(const QString& room)
 {
     auto* w = new frmRoom;
     VentanasSala.add(w);
-    w->Show();
+    w->Load();
     w->setCaption(frmRoom::captionFor(room));
     w->setWindowStateValue(vbNormal);
+    w->ShowSoon();
     return w;
 }

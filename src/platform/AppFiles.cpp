@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <csignal>
+
 namespace platform {
 
 QString AppPath()
@@ -97,6 +99,10 @@ std::optional<QStringList> readTextLines(const QString& path)
 
 bool writeFileWhole(const QString& path, const QByteArray& bytes)
 {
+    // A write past the process's file-size limit (ulimit -f) must fail as on
+    // a full disk, not end the program with SIGXFSZ.
+    static const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    Q_UNUSED(fileSizeSignalIgnored);
     // commit() misses a write that fails while it flushes the buffer (Qt 6.4),
     // so the flush is checked first; the new file is discarded unless
     // committed.

@@ -643,15 +643,14 @@ void BlockView::keyPressEvent(QKeyEvent* event)
 
 void BlockView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    QAction* copyAction = menu.addAction(QStringLiteral("Copiar"));
+    // Shown without an event loop of its own: a line received meanwhile may
+    // close this view's window, which then takes the menu with it.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copyAction = menu->addAction(QStringLiteral("Copiar"), this, [this] { copy(); });
     copyAction->setEnabled(hasSelection());
-    QAction* allAction = menu.addAction(QStringLiteral("Seleccionar todo"));
-    QAction* chosen = menu.exec(event->globalPos());
-    if (chosen == copyAction)
-        copy();
-    else if (chosen == allAction)
-        selectAll();
+    menu->addAction(QStringLiteral("Seleccionar todo"), this, [this] { selectAll(); });
+    menu->popup(event->globalPos());
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/Dialogs.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 
@@ -12,13 +12,13 @@ QString appTitle() { return QStringLiteral("Trovelin"); }
 
 namespace {
 
-QWidget* activeWindow() { return QApplication::activeWindow(); }
+QPointer<QWidget> boxOwner;
 
 class QtDialogHost final : public DialogHost {
 public:
     int msgBox(const QString& text, int style, const QString& title) override
     {
-        QMessageBox box(activeWindow());
+        QMessageBox box(boxOwner);
         box.setWindowTitle(title);
         box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         const int icon = style & 0x70;
@@ -43,18 +43,18 @@ public:
         bool ok = false;
         const QString shown = QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QString answer =
-            QInputDialog::getText(activeWindow(), title, shown, QLineEdit::Normal, defaultText, &ok);
+            QInputDialog::getText(boxOwner, title, shown, QLineEdit::Normal, defaultText, &ok);
         return ok ? answer : QString();
     }
 
     QString openFileName(const QString& filter, const QString& title, const QString& start) override
     {
-        return QFileDialog::getOpenFileName(activeWindow(), title, start, filter);
+        return QFileDialog::getOpenFileName(boxOwner, title, start, filter);
     }
 
     QString saveFileName(const QString& filter, const QString& defaultExt, const QString& start) override
     {
-        QFileDialog d(activeWindow(), QString(), start, filter);
+        QFileDialog d(boxOwner, QString(), start, filter);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(defaultExt);
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -70,6 +70,7 @@ DialogHost* current = &realHost;
 
 DialogHost& dialogs() { return *current; }
 void setDialogHost(DialogHost* host) { current = host ? host : &realHost; }
+void setBoxOwner(QWidget* window) { boxOwner = window; }
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace platform {
 
 // Message box styles, by the original's numbers.
@@ -37,6 +39,11 @@ public:
 DialogHost& dialogs();
 // Installs a host (nullptr restores the real one); the caller keeps ownership.
 void setDialogHost(DialogHost* host);
+
+// The window the real host's boxes belong to: the main window, which no
+// received line closes (a box whose window went away under its own event
+// loop would go with it). Until one is set, boxes stand alone.
+void setBoxOwner(QWidget* window);
 
 // A message box. One raised while a received line is handled never stacks
 // on another box a received line raised: while that one is open, the text

@@ -1,8 +1,8 @@
 #include "platform/EventPump.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTime>
 #include <QTimer>
 
 namespace platform {
@@ -13,15 +13,33 @@ void DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-double Timer()
+namespace {
+
+// A precise single shot, armed again for what is left should it fire early.
+void armUntil(QElapsedTimer clock, qint64 ms, QObject* context, std::function<void()> body)
 {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+    const auto left = std::chrono::milliseconds(qMax<qint64>(0, ms - clock.elapsed()));
+    QTimer::singleShot(left, Qt::PreciseTimer, context, [clock, ms, context, body = std::move(body)]() mutable {
+        if (clock.elapsed() < ms)
+            armUntil(clock, ms, context, std::move(body));
+        else
+            body();
+    });
+}
+
+}  // namespace
+
+void RunAfter(int ms, QObject* context, std::function<void()> body)
+{
+    QElapsedTimer clock;
+    clock.start();
+    armUntil(clock, qMax(0, ms), context, std::move(body));
 }
 
 void PumpEventsFor(int ms)
 {
     QEventLoop loop;
-    QTimer::singleShot(qMax(0, ms), &loop, &QEventLoop::quit);
+    RunAfter(ms, &loop, [&loop] { loop.quit(); });
     loop.exec();
 }
 

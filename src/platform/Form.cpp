@@ -1,10 +1,19 @@
 #include "platform/Form.h"
 
 #include "platform/Errors.h"
+#include "platform/LineReader.h"
 #include "platform/Placement.h"
 #include "platform/Skin.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWindow>
+
+#include <deque>
 
 namespace platform {
 
@@ -56,6 +65,10 @@ void Form::Show()
         placed_ = true;
         place();
     }
+    if (!testAttribute(Qt::WA_WState_Created)) {
+        create();
+        windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
+    }
     // A minimised form is shown minimised, as the original's Show left the
     // window state alone: restoring is the caller's, through the state.
     show();
@@ -75,10 +88,10 @@ void Form::place()
     } else if (placement_ == Placement::Cascading) {
         // The first step no open window of the cascade holds, so a window
         // closed and opened again comes back to its place.
-        QList<int> taken;
+        QSet<int> taken;  // a burst of new windows may hold thousands
         for (const Form* f : loadedForms())
             if (f != this && f->placement_ == Placement::Cascading && f->isVisible())
-                taken << f->cascadeStep_;
+                taken.insert(f->cascadeStep_);
         cascadeStep_ = 0;
         while (taken.contains(cascadeStep_))
             ++cascadeStep_;
@@ -86,6 +99,57 @@ void Form::place()
     } else {
         centreOver(this, main);
     }
+}
+
+namespace {
+
+// The windows waiting for their turn to show, oldest first.
+class ShowQueue : public QObject {
+public:
+    ShowQueue() : QObject(QCoreApplication::instance())
+    {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { showNext(); });
+    }
+    void add(Form* form)
+    {
+        waiting_.push_back(form);
+        timer_.start();
+    }
+
+private:
+    // One window a turn of the event loop, whose painting follows it. While
+    // received lines wait, they go first: then one window in a while.
+    void showNext()
+    {
+        if (LineReader::linesWaiting() && sinceLast_.isValid() && sinceLast_.elapsed() < kWhileLinesWaitMs)
+            return;
+        while (!waiting_.empty()) {
+            const QPointer<Form> form = waiting_.front();
+            waiting_.pop_front();
+            if (form && !form->isUnloaded()) {
+                guard("Form.Show", [&] { form->Show(); });
+                break;
+            }
+        }
+        sinceLast_.start();
+        if (waiting_.empty())
+            timer_.stop();
+    }
+    static constexpr int kWhileLinesWaitMs = 200;
+    std::deque<QPointer<Form>> waiting_;
+    QTimer timer_;
+    QElapsedTimer sinceLast_;
+};
+
+}  // namespace
+
+void Form::ShowSoon()
+{
+    static QPointer<ShowQueue> queue;
+    if (!queue)
+        queue = new ShowQueue;
+    queue->add(this);
 }
 
 void Form::Hide() { hide(); }
@@ -118,9 +182,14 @@ int Form::windowStateValue() const
 
 void Form::setWindowStateValue(int state)
 {
-    setWindowState(state == vbMinimized ? Qt::WindowMinimized
-                   : state == vbMaximized ? Qt::WindowMaximized
-                                          : Qt::WindowNoState);
+    const Qt::WindowStates s = state == vbMinimized   ? Qt::WindowMinimized
+                               : state == vbMaximized ? Qt::WindowMaximized
+                                                      : Qt::WindowNoState;
+    // Making the native window costs more than a received line should.
+    if (testAttribute(Qt::WA_WState_Created))
+        setWindowState(s);
+    else
+        overrideWindowState(s);
 }
 
 QList<Form*> Form::loadedForms() { return registry(); }

@@ -19,6 +19,11 @@ public:
 
     void Load();     // runs Form_Load the first time
     void Show();     // loads, shows modeless and brings forward unless minimised
+    // Show(), from the event loop, a few windows a turn: a burst of new
+    // windows (a server that joins the user to a thousand rooms) never
+    // stops the rest of the program for long. A window closed meanwhile is
+    // left alone.
+    void ShowSoon();
     void Hide();
     // Asks Form_Unload; unless it cancels, the form goes away. Returns true
     // when it was unloaded.
@@ -29,6 +34,8 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     int windowStateValue() const;
+    // A window that was never shown only takes note: its native window is
+    // made when it shows, in that state.
     void setWindowStateValue(int state);
 
     // Where the window opens the first time it is shown (Placement.h): in

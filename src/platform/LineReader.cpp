@@ -3,9 +3,17 @@
 #include "platform/Dialogs.h"
 #include "platform/TcpClient.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <utility>
 
 namespace platform {
+
+namespace {
+int readersWaiting = 0;  // readers whose queued call is still to come
+}  // namespace
+
+bool LineReader::linesWaiting() { return readersWaiting > 0; }
 
 LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
 {
@@ -15,14 +23,18 @@ LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
         framer_.feed(bytes);
         takeLines();
     });
-    connect(client, &TcpClient::Closed, this, [this] {
-        if (takeLines())
-            emit Closed();
-    });
+    connect(client, &TcpClient::Closed, this, [this] { endAfterLines(End::Closed); });
     connect(client, &TcpClient::Error, this, [this](int number, const QString& description) {
-        if (takeLines())
-            emit Error(number, description);
+        errorNumber_ = number;
+        errorDescription_ = description;
+        endAfterLines(End::Error);
     });
+}
+
+LineReader::~LineReader()
+{
+    if (resumePosted_)
+        --readersWaiting;
 }
 
 void LineReader::forgetEndedConnection()
@@ -33,9 +45,31 @@ void LineReader::forgetEndedConnection()
     }
 }
 
-bool LineReader::takeLines()
+void LineReader::endAfterLines(End end)
+{
+    end_ = end;
+    endConnection_ = client_->connectionNumber();
+    takeLines();
+}
+
+void LineReader::resumeSoon()
+{
+    if (resumePosted_)
+        return;
+    resumePosted_ = true;
+    ++readersWaiting;
+    QMetaObject::invokeMethod(this, [this] {
+        resumePosted_ = false;
+        --readersWaiting;
+        takeLines();
+    }, Qt::QueuedConnection);
+}
+
+void LineReader::takeLines()
 {
     const QPointer<LineReader> alive(this);
+    QElapsedTimer slice;
+    slice.start();
     // A handler that waits may close the connection and open another.
     const quint64 connection = framerConnection_;
     while (connection == client_->connectionNumber()) {
@@ -44,21 +78,28 @@ bool LineReader::takeLines()
             break;
         // Should this line's handler wait, a queued call takes the lines
         // behind it from inside the wait.
-        if (framer_.hasUntaken() && !resumePosted_) {
-            resumePosted_ = true;
-            QMetaObject::invokeMethod(this, [this] {
-                resumePosted_ = false;
-                takeLines();
-            }, Qt::QueuedConnection);
-        }
+        if (framer_.hasUntaken())
+            resumeSoon();
         {
             const ReceivedLineScope scope;
             emit LineArrival(*line);
         }
         if (!alive)
-            return false;  // the owner went away with its reader
+            return;  // the owner went away with its reader
+        if (slice.elapsed() >= kSliceMs && framer_.hasUntaken()) {
+            resumeSoon();  // the rest after the others' turn
+            return;
+        }
     }
-    return true;
+    // The end of the connection whose lines are all taken now; that of one
+    // that has ended since is dropped.
+    const End end = std::exchange(end_, End::None);
+    if (endConnection_ != client_->connectionNumber())
+        return;
+    if (end == End::Closed)
+        emit Closed();
+    else if (end == End::Error)
+        emit Error(errorNumber_, errorDescription_);
 }
 
 }  // namespace platform

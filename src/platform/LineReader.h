@@ -9,6 +9,10 @@
 // taken. Each connection starts with an empty buffer: the lines and the
 // unfinished line left by the last connection are dropped, never handled on
 // or glued to the next one's.
+//
+// Lines are handed over for a slice of time at most, then the rest of the
+// program has its turn: a burst of lines that each open a window never
+// stops timers, painting or other sockets for long.
 #include "platform/WireText.h"
 
 #include <QByteArray>
@@ -23,6 +27,11 @@ class LineReader : public QObject {
     Q_OBJECT
 public:
     explicit LineReader(TcpClient* client);
+    ~LineReader() override;
+
+    // Whether any reader has received lines it has not handed over yet:
+    // work that can wait (showing new windows) gives them way.
+    static bool linesWaiting();
 
 signals:
     // One received line, without CR and LF.
@@ -31,9 +40,15 @@ signals:
     void Error(int number, const QString& description);
 
 private:
-    // Hands over every complete line; false when the reader was deleted by
-    // a handler meanwhile.
-    bool takeLines();
+    // The ms of lines handed over before the rest of the program's turn.
+    static constexpr int kSliceMs = 50;
+    enum class End { None, Closed, Error };
+
+    // Hands over the complete lines, for one slice of time, then the end of
+    // the connection once they are all taken.
+    void takeLines();
+    void resumeSoon();
+    void endAfterLines(End end);
     // Empties the framer when the bytes it holds are an ended connection's.
     void forgetEndedConnection();
 
@@ -41,6 +56,11 @@ private:
     LineFramer framer_;
     quint64 framerConnection_ = 0;  // the connection whose bytes the framer holds
     bool resumePosted_ = false;
+    // How the connection ended, passed on once its lines are taken.
+    End end_ = End::None;
+    quint64 endConnection_ = 0;
+    int errorNumber_ = 0;
+    QString errorDescription_;
 };
 
 }  // namespace platform

@@ -134,6 +134,7 @@ QLabel[role="count"] {
     font-weight: bold;
     color: #27476f;
 }
+QLineEdit[role="count"] { color: #95b7f4; background: black; font-weight: bold; }
 QWidget[fixed="true"] QWidget { font-size: 8pt; }
 QWidget[fixed="true"] QPushButton { padding: 0px 4px; }
 QWidget[fixed="true"] QLineEdit { padding: 0px 3px; }

@@ -10,7 +10,6 @@
 #include "platform/Text.h"
 #include "windows/frmPrivado.h"
 
-#include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -80,8 +79,8 @@ frmAlert::frmAlert()
     Timer2 = new QTimer(this);
     Timer2->setInterval(Tick);
 
-    on(Timer1, &QTimer::timeout, this, "Timer1_Timer", [this] { Timer1_Timer(); });
-    on(Timer2, &QTimer::timeout, this, "Timer2_Timer", [this] { Timer2_Timer(); });
+    on(Timer1, &QTimer::timeout, this, "Timer1_Timer", [this] { ticksDue(); });
+    on(Timer2, &QTimer::timeout, this, "Timer2_Timer", [this] { ticksDue(); });
     on(Picture1, &ClickLabel::clicked, this, "Picture1_Click", [this] { Picture1_Click(); });
     on(Image1, &ClickLabel::clicked, this, "Image1_Click", [this] { Image1_Click(); });
     on(Image2, &ClickLabel::clicked, this, "Picture1_Click", [this] { Picture1_Click(); });
@@ -92,27 +91,11 @@ frmAlert::frmAlert()
 
 void frmAlert::Form_Load() { Velocidad = 50; }
 
-void frmAlert::DisplayAlert(const QString& title, const QString& message, const QString& link, qint32 stay)
-{
-    showAlert(title, message, link, stay);
-    QPointer<frmAlert> self(this);
-    resumeNext("DisplayAlert wait", [this] {
-        if (!isVisible() || TituloPulsado)
-            return;
-        QEventLoop loop;
-        wait_ = &loop;
-        loop.exec();
-    });
-    if (!self)
-        return;
-    waitOver_ = true;
-    if (slidOut_)
-        deleteLater();
-}
-
-void frmAlert::showAlert(const QString& title, const QString& message, const QString& link, qint32 stay)
+void frmAlert::DisplayAlert(const QString& title, const QString& message, const QString& link, qint32 stay,
+                            std::function<void()> then)
 {
     Load();
+    then_ = std::move(then);
     resumeNext("DisplayAlert place", [this] {
         ++AlertasVisibles;
         PuestoPila = AlertasVisibles;
@@ -133,14 +116,36 @@ void frmAlert::showAlert(const QString& title, const QString& message, const QSt
         SiempreEncima(this, true);
         place();
         show();
+        clock_.start();
+        ticks_ = 0;
         Timer1->start();
     });
+}
+
+int frmAlert::placesOnScreen()
+{
+    return qMax(1, pixelsToTwips(desktop().workArea().height()) / kHeight);
 }
 
 void frmAlert::place()
 {
     const QRect screen = desktop().screenArea();
     move(screen.x() + twips(Left), screen.y() + twips(Top));
+}
+
+void frmAlert::ticksDue()
+{
+    // At most a second's worth at once.
+    const qint64 due = Tick > 0 ? std::min<qint64>(clock_.elapsed() / Tick - ticks_, 1000 / Tick) : 1;
+    for (qint64 k = 0; k < due; ++k) {
+        ++ticks_;
+        if (Timer1->isActive())
+            Timer1_Timer();
+        else if (Timer2->isActive())
+            Timer2_Timer();
+        else
+            return;
+    }
 }
 
 void frmAlert::Timer1_Timer()
@@ -172,15 +177,16 @@ void frmAlert::Timer2_Timer()
     hide();
     SiempreEncima(this, false);
     --AlertasVisibles;
-    slidOut_ = true;
-    if (waitOver_)
-        deleteLater();
+    deleteLater();
 }
 
 void frmAlert::endWait()
 {
-    if (wait_ && (!isVisible() || TituloPulsado))
-        wait_->quit();
+    if (!then_ || (isVisible() && !TituloPulsado))
+        return;
+    const std::function<void()> then = std::move(then_);
+    then_ = nullptr;
+    guard("MuestraAlerta", then);
 }
 
 void frmAlert::hideEvent(QHideEvent* event)

@@ -1,15 +1,14 @@
 #pragma once
 // A pop-up alert: it slides up from below the screen at the right-hand
 // side, rests above the task bar in its place of the stack, and slides down
-// out of sight. Each alert is an instance of its own, made by MuestraAlerta;
-// its DisplayAlert returns when the alert has gone or its title was
-// clicked, handling every other event meanwhile.
+// out of sight. Each alert is an instance of its own, made by MuestraAlerta,
+// and frees itself once it has slid out.
 #include "platform/Form.h"
 
-#include <QPointer>
+#include <QElapsedTimer>
 #include <QString>
+#include <functional>
 
-class QEventLoop;
 class QTimer;
 
 namespace platform {
@@ -21,15 +20,23 @@ class frmAlert : public platform::Form {
 public:
     frmAlert();
 
-    // The ms between ticks of the slide and the stay. Tests, which count
-    // ticks, not time, make them as short as the event loop allows.
-    static inline int Tick = 15;
+    // The ms between ticks of the slide and the stay: the highest place of
+    // a 1024-pixel screen slides in, stays and slides out within 10 s.
+    // Tests, which count ticks, not time, make them as short as the event
+    // loop allows.
+    static inline int Tick = 12;
 
-    void DisplayAlert(const QString& title, const QString& message, const QString& link, qint32 stay);
-    // What DisplayAlert does before it waits: the alert below the screen,
-    // on top of every window, starting to slide in.
-    void showAlert(const QString& title, const QString& message, const QString& link, qint32 stay);
+    // The alert below the screen, on top of every window, starting to slide
+    // in. It returns at once: what its caller does once the alert has gone
+    // or its title was clicked is `then`, run at that moment. Alerts never
+    // wait inside each other, so each leaves on its own time.
+    void DisplayAlert(const QString& title, const QString& message, const QString& link, qint32 stay,
+                      std::function<void()> then = {});
     void Abre_Priv();
+
+    // How many places of the stack fit in the screen's work area: never
+    // more alerts than that are on screen at once.
+    static int placesOnScreen();
 
     // Position in twips from the screen's top left, as the slide counts it.
     int Left = 0;
@@ -66,9 +73,14 @@ protected:
 
 private:
     void place();
+    // Runs `then` once the alert has gone or its title was clicked.
     void endWait();
+    // The ticks due since the last, of whichever timer runs: a tick the
+    // event loop let pass is made up, so that an alert keeps its time (its
+    // slide and stay count ticks) while the program is busy.
+    void ticksDue();
 
-    QPointer<QEventLoop> wait_;
-    bool waitOver_ = false;  // DisplayAlert has returned
-    bool slidOut_ = false;
+    std::function<void()> then_;
+    QElapsedTimer clock_;  // since the slide began
+    qint64 ticks_ = 0;     // ticks run since then
 };

@@ -59,14 +59,18 @@ qint64 frmContestador::steadyMs()
 void frmContestador::contesta(const QString& Nicks, const QString& text)
 {
     // Never the own nick, nor a CTCP request, whose answer is automatic on
-    // the other side too; and each sender once a pause at most.
+    // the other side too; each sender once a pause at most, and anyone once
+    // the global step at most.
     if (Nicks.compare(MiNick, Qt::CaseInsensitive) == 0 || text.startsWith(Chr(1)))
         return;
     const QString key = Nicks.toLower();
-    const qint64 now = steadyMs();
+    const qint64 now = Reloj();
     if (const auto last = Respondidos.constFind(key); last != Respondidos.cend() && now - *last < kPausa)
         return;
+    if (UltimaRespuesta && now - *UltimaRespuesta < kPasoGlobal)
+        return;
     Respondidos.insert(key, now);
+    UltimaRespuesta = now;
     // A copy: the text in the box stays as the user wrote it, for the next
     // sender and for "Aceptar".
     QString answer = Text1->text();

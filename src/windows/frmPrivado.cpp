@@ -8,8 +8,10 @@
 #include "platform/HtmlView.h"
 #include "platform/Text.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace platform;
 using namespace Function;
@@ -19,7 +21,12 @@ frmPrivado::frmPrivado()
     setObjectName(QStringLiteral("frmPrivado"));
     fixedTwipsWindow(this, 6015, 4680);
     setPlacement(Placement::Cascading);
+}
 
+void frmPrivado::buildControls()
+{
+    if (DHTML)
+        return;
     DHTML = new HtmlView(this);
     DHTML->setObjectName(QStringLiteral("DHTML"));
     DHTML->setProperty("role", QStringLiteral("view"));
@@ -33,12 +40,44 @@ frmPrivado::frmPrivado()
     Command1->setGeometry(twipsRect(4680, 4200, 1215, 285));
     Command1->setToolTip(QStringLiteral("Envia/Send"));
 
-    // Whenever the window comes up, the user types the answer.
-    Text1->setFocus();
-
     defaultButtons = new DefaultButtons(this);
     defaultButtons->bind(Text1, Command1, "frmPrivado.Text1_KeyPress", [this] { Text1_KeyPress(); });
     on(Command1, &QPushButton::clicked, this, "Command1_Click", [this] { Command1_Click(); });
+
+    DHTML->setDocumentHTML(formato_.restart(RichTextBox1));
+    DHTML->setClosingTags(formato_.closing());
+    DHTML->scrollToEnd();
+    // Made after the window showed, they show themselves; before, they
+    // show with it.
+    if (isVisible()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{DHTML, Text1, Command1})
+            control->show();
+    }
+    // Whenever the window comes up, the user types the answer.
+    Text1->setFocus();
+}
+
+void frmPrivado::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    if (!(windowState() & Qt::WindowMinimized))
+        guard("frmPrivado.buildControls", [this] { buildControls(); });
+}
+
+void frmPrivado::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible() && !(windowState() & Qt::WindowMinimized))
+        guard("frmPrivado.buildControls", [this] { buildControls(); });
+}
+
+void frmPrivado::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    // On screen though minimised (no window manager keeps it off): the
+    // controls come right after this paint.
+    if (!DHTML)
+        QTimer::singleShot(0, this, [this] { guard("frmPrivado.buildControls", [this] { buildControls(); }); });
 }
 
 QString frmPrivado::captionFor(const QString& nick) { return QStringLiteral("Privado Con : ") + nick; }
@@ -56,6 +95,8 @@ void frmPrivado::Imprime_rich(const QString& newmsg)
 {
     const QString line = newmsg + QStringLiteral("<br>");
     RichTextBox1 += line;
+    if (!DHTML)
+        return;  // shown with the rest once the controls are made
     // The document is FormatoHTML of the whole conversation; only the new
     // line is rendered, unless it could change what came before it.
     if (formato_.continues(line))

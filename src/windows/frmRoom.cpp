@@ -79,7 +79,7 @@ void frmRoom::buildWindow()
     Text1->setReadOnly(true);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setToolTip(QStringLiteral("Usuarios en el canal/ Users in the channels"));
-    Text1->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(149, 183, 244); background: black; font-weight: bold; }"));
+    Text1->setProperty("role", QStringLiteral("count"));
     Text1->setGeometry(twipsRect(kLeft, 120, kSideWidth, kLineHeight));
     Text1->setText(QStringLiteral("0"));
 

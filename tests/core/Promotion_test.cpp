@@ -10,6 +10,7 @@
 #include "platform/TcpClient.h"
 #include "windows/frmAlert.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -24,8 +25,10 @@ class WebServer {
 public:
     WebServer()
     {
+        clock.start();
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            connectedAt = clock.elapsed();
             client = server.nextPendingConnection();
             QObject::connect(client, &QTcpSocket::readyRead, [this] {
                 request += client->readAll();
@@ -43,6 +46,8 @@ public:
     QPointer<QTcpSocket> client;
     QByteArray request;
     QByteArray reply;
+    QElapsedTimer clock;
+    qint64 connectedAt = -1;  // ms of clock
 };
 
 const QByteArray kOk = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
@@ -106,9 +111,11 @@ TEST_F(Promotion, ANoticeShowsOnlyWhenTheReplyHoldsAWholeTitle)
 TEST_F(Promotion, TheFetchAsksForTheFileInTheseBytesAndClosesAfterTheNotice)
 {
     web.reply = kOk + "<promo>Sale</promo><msg>Text</msg><url>http://www.vexlo-team.example</url>";
-    irc->Actualizaciones(0);
+    const qint64 asked = web.clock.elapsed();
+    irc->Actualizaciones(1);
     EXPECT_TRUE(irc->isVisible()) << "the window shows first";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watch.shown().empty(); }, 5000));
+    EXPECT_GE(web.connectedAt - asked, 1000) << "never before its time";
     EXPECT_EQ(web.request, "GET /ClientePictures/PublicidadIRC.txt HTTP/1.1\r\n"
                            "Accept: */*\r\n"
                            "Accept: text/html\r\n"

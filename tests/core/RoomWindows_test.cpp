@@ -1,6 +1,7 @@
 // Lines for further rooms and private partners reach their windows: the
 // dispatcher's branches, the registries' rules, and the routing procedures
 // of the main window. The main room is "#sala", the own nick "yo".
+#include "AlertWatch.h"
 #include "ConnectedClient.h"
 #include "ListEntries.h"
 #include "core/Function.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 
 using namespace platform;
 using namespace Function;
@@ -172,6 +174,13 @@ TEST_F(RoomWindows, PrivateLinesGoToOneWindowPerPartner)
     EXPECT_EQ(conversation(QStringLiteral("yo")),
               b + QStringLiteral("yo : ") + o + QStringLiteral("eco<br>") + b + QStringLiteral("yo : ") + o +
                   QStringLiteral("eco<br>"));
+    for (frmPrivado* w : VentanasPrivado.open())
+        EXPECT_FALSE(w->isVisible()) << "shown once its alert has gone";
+    ASSERT_TRUE(AlertWatch::runUntilAllGone());
+    ASSERT_TRUE(AlertWatch::runUntil([] {
+        const QList<frmPrivado*> open = VentanasPrivado.open();
+        return std::all_of(open.cbegin(), open.cend(), [](frmPrivado* w) { return w->isVisible(); });
+    }));
     for (frmPrivado* w : VentanasPrivado.open()) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->windowStateValue(), vbMinimized) << "announced by an alert, opened minimised";

@@ -227,7 +227,7 @@ TEST_P(RealServer, ASecondRoomLivesInItsOwnWindow)
         room = VentanasSala.first(QStringLiteral("Canal otra"));
         return room && room->ListView1->count() == 1;
     }, 5000));
-    EXPECT_TRUE(room->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->isVisible(); })) << "shown after the lines before it";
     EXPECT_EQ(room->ListView1->text(0), QStringLiteral("trovelin"));
     EXPECT_EQ(room->ListView1->smallIcon(0), 4) << "the room's first user is its operator";
 
@@ -302,6 +302,8 @@ TEST_P(RealServer, APrivateLineOpensAWindowBehindAnAlertAndTheAnswersReachThePar
     EXPECT_EQ(watch.shown()[0].title, QStringLiteral("Privado Con : ana"));
     EXPECT_EQ(w->windowStateValue(), platform::vbMinimized);
 
+    w->setWindowStateValue(platform::vbNormal);  // the user brings it up
+    ASSERT_NE(w->Text1, nullptr);
     w->Text1->setText(QStringLiteral("si, aqui estoy"));
     w->Command1->click();
     EXPECT_FALSE(ana.waitFor({QStringLiteral(":trovelin!"), QStringLiteral("PRIVMSG ana : si, aqui estoy")}).isEmpty());

@@ -1,5 +1,6 @@
 // Pop-up alerts: where they slide and rest, counted in ticks, how they
-// stack, what a click does, and how the caller's wait ends.
+// stack (never more than fit on the screen), what a click does, and when
+// what follows an alert goes on.
 #include "AlertWatch.h"
 #include "AppFixture.h"
 #include "core/Function.h"
@@ -8,7 +9,6 @@
 #include "windows/frmPrivado.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +31,7 @@ protected:
     frmAlert* shown(const QString& title = QStringLiteral("Aviso"), const QString& link = QString())
     {
         auto* a = new frmAlert;
-        a->showAlert(title, QStringLiteral("mensaje"), link, 300);
+        a->DisplayAlert(title, QStringLiteral("mensaje"), link, 300);
         AlertWatch::freeze(a);
         return a;
     }
@@ -120,37 +120,38 @@ TEST_F(Alerts, EachTakesTheNextPlaceAndANewOneMayCoverAnOldOne)
 TEST_F(Alerts, TheTitleClickEndsTheWaitWhileTheAlertStillSlidesOutThenItIsFreed)
 {
     AlertWatch watch;
-    watch.whileShown([](frmAlert* a) { QTest::mouseClick(a->Label1, Qt::LeftButton); });
-    MuestraAlerta(QStringLiteral("Texto"), QStringLiteral("Oferta"), QString());
-    ASSERT_EQ(watch.shown().size(), 1u);
+    int after = 0;
+    MuestraAlerta(QStringLiteral("Texto"), QStringLiteral("Oferta"), QString(), [&] { ++after; });
+    ASSERT_EQ(watch.shown().size(), 1u) << "on screen at once";
     QPointer<frmAlert> a = watch.shown()[0].alert;
     ASSERT_TRUE(a);
+    AlertWatch::freeze(a);
+    EXPECT_EQ(after, 0) << "what follows the alert waits for it";
+
+    QTest::mouseClick(a->Label1, Qt::LeftButton);
     EXPECT_TRUE(a->TituloPulsado);
+    EXPECT_EQ(after, 1);
     EXPECT_TRUE(a->isVisible()) << "the click neither moves nor hides it";
-    EXPECT_TRUE(a->Timer1->isActive());
     EXPECT_EQ(AlertasVisibles, 1);
 
-    QEventLoop untilFreed;
-    QObject::connect(a, &QObject::destroyed, &untilFreed, &QEventLoop::quit);
-    QTimer::singleShot(20000, &untilFreed, &QEventLoop::quit);
-    untilFreed.exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(a.isNull()) << "freed once it has slid out";
+    a->Timer1->start();
+    EXPECT_TRUE(AlertWatch::runUntil([&] { return a.isNull(); })) << "freed once it has slid out";
     EXPECT_EQ(AlertasVisibles, 0);
+    EXPECT_EQ(after, 1) << "once only";
 }
 
 TEST_F(Alerts, ClosedItHidesAtOnceButKeepsItsPlaceUntilItsStayHasRunOut)
 {
     AlertWatch watch;
-    watch.whileShown([](frmAlert* a) {
-        AlertWatch::freeze(a);
-        a->close();
-    });
-    MuestraAlerta(QStringLiteral("Texto"), QStringLiteral("Oferta"), QString());
+    int after = 0;
+    MuestraAlerta(QStringLiteral("Texto"), QStringLiteral("Oferta"), QString(), [&] { ++after; });
     ASSERT_EQ(watch.shown().size(), 1u);
     QPointer<frmAlert> a = watch.shown()[0].alert;
+    AlertWatch::freeze(a);
+    a->close();
     ASSERT_TRUE(a) << "closing only hides it";
     EXPECT_FALSE(a->isVisible());
+    EXPECT_EQ(after, 1) << "gone from the screen: what follows it runs";
     EXPECT_EQ(AlertasVisibles, 1);
 
     for (int tick = 0; tick < 51 + 300; ++tick)
@@ -161,6 +162,63 @@ TEST_F(Alerts, ClosedItHidesAtOnceButKeepsItsPlaceUntilItsStayHasRunOut)
     EXPECT_EQ(AlertasVisibles, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(Alerts, EachLeavesOnItsOwnTimeWhateverLaterAlertsDo)
+{
+    // The first alert's caller goes on when the first has gone, though a
+    // later one is still up: no wait sits inside another.
+    AlertWatch watch;
+    QStringList after;
+    MuestraAlerta(QStringLiteral("uno"), QStringLiteral("Primera"), QString(), [&] { after << "Primera"; });
+    QPointer<frmAlert> first = watch.shown().at(0).alert;
+    ASSERT_TRUE(AlertWatch::runUntil([&] { return first->Permanencia < 300; })) << "the first has arrived";
+    MuestraAlerta(QStringLiteral("dos"), QStringLiteral("Segunda"), QString(), [&] { after << "Segunda"; });
+    ASSERT_EQ(watch.shown().size(), 2u);
+    QPointer<frmAlert> second = watch.shown().at(1).alert;
+    EXPECT_EQ(second->PuestoPila, 2);
+
+    ASSERT_TRUE(AlertWatch::runUntil([&] { return !after.isEmpty(); }));
+    EXPECT_EQ(after, QStringList({"Primera"}));
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible()) << "the later one is still up";
+    ASSERT_TRUE(AlertWatch::runUntil([&] { return second.isNull(); }));
+    EXPECT_EQ(after, QStringList({"Primera", "Segunda"}));
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(AlertasVisibles, 0);
+}
+
+TEST_F(Alerts, NoMoreAreOnScreenThanTheStackHasPlacesInTheWorkArea)
+{
+    // 994 pixels of work area hold seven alerts of 139.
+    ASSERT_EQ(frmAlert::placesOnScreen(), 7);
+    AlertWatch watch;
+    int atOnce = 0;
+    for (int i = 1; i <= 10; ++i)
+        MuestraAlerta(QString::number(i), QStringLiteral("Aviso"), QString(), [&] { ++atOnce; });
+    ASSERT_EQ(watch.shown().size(), 7u);
+    EXPECT_EQ(atOnce, 3) << "beyond the stack, what follows an alert runs at once, without one";
+    EXPECT_EQ(AlertasVisibles, 7);
+    for (size_t i = 0; i < 7; ++i) {
+        frmAlert* a = watch.shown()[i].alert;
+        EXPECT_EQ(a->PuestoPila, int(i + 1));
+        while (a->Permanencia == 300)
+            a->Timer1_Timer();
+        AlertWatch::freeze(a);
+        EXPECT_GE(a->y(), 0) << "place " << i + 1 << " rests inside the work area";
+    }
+    // One leaves: the next alert shows again.
+    frmAlert* lowest = watch.shown()[0].alert;
+    lowest->close();
+    for (int tick = 0; tick < 300; ++tick)
+        lowest->Timer1_Timer();
+    lowest->Timer2->stop();
+    lowest->Timer2_Timer();
+    EXPECT_EQ(AlertasVisibles, 6);
+    MuestraAlerta(QStringLiteral("11"), QStringLiteral("Aviso"), QString());
+    EXPECT_EQ(watch.shown().size(), 8u);
+    EXPECT_EQ(watch.shown().back().alert->PuestoPila, 7);
 }
 
 TEST_F(Alerts, ALinkOpensOnlyWhenTheWholeLineIsOneWebAddress)

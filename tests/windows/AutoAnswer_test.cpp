@@ -18,6 +18,16 @@ using namespace Function;
 
 class AutoAnswer : public ConnectedClient {
 protected:
+    void SetUp() override
+    {
+        ConnectedClient::SetUp();
+        frmContestador::Reloj = [this] { return now; };
+    }
+    void TearDown() override
+    {
+        frmContestador::Reloj = frmContestador::steadyMs;
+        AppFixture::TearDown();
+    }
     frmContestador* on(const QString& text)
     {
         frmContestador* w = frmContestador::instance();
@@ -25,6 +35,7 @@ protected:
         w->Check1->setChecked(true);
         return w;
     }
+    qint64 now = 1000000;  // ms, of the auto-answer's clock
 };
 
 TEST_F(AutoAnswer, EachSenderGetsTheirOwnNickAndTheTimeAndTheTextStaysAsWritten)
@@ -32,8 +43,10 @@ TEST_F(AutoAnswer, EachSenderGetsTheirOwnNickAndTheTimeAndTheTextStaysAsWritten)
     const QString text = QStringLiteral("Hola (USUARIO), son las (HORA). (usuario) (hora) (USUARIO)");
     frmContestador* w = on(text);
     server.sends(QStringLiteral(":ana!a@h PRIVMSG yo :hola"));
+    QStringList lines = sentLines();
+    now += frmContestador::kPasoGlobal;
     server.sends(QStringLiteral(":bea!b@h PRIVMSG yo :buenas"));
-    const QStringList lines = sentLines();
+    lines += sentLines();
     ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
     const QString time = QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
     for (const auto& [line, nick] : {std::pair(lines[0], QStringLiteral("ana")), std::pair(lines[1], QStringLiteral("bea"))})
@@ -62,6 +75,7 @@ TEST_F(AutoAnswer, TheBoxSwitchesItAndItsCaptionNamesTheNextClick)
 
     w->Check1->click();
     EXPECT_EQ(w->Check1->text(), QStringLiteral("Activar"));
+    now += frmContestador::kPasoGlobal;
     server.sends(QStringLiteral(":bea!b@h PRIVMSG yo :hola"));
     EXPECT_TRUE(sentLines().isEmpty());
 }
@@ -83,6 +97,7 @@ TEST_F(AutoAnswer, ItAnswersOnlyWhatReachesTheEndOfThePrivateBranch)
         PrivadosEnChat = c.enChat;
         PublicarPrivados = c.publicar;
         frmContestador::instance()->Respondidos.clear();
+        now += frmContestador::kPasoGlobal;
         server.sends(QStringLiteral(":ana!a@h PRIVMSG yo :hola"));
         QStringList lines = sentLines();
         for (QString& l : lines)
@@ -104,14 +119,50 @@ TEST_F(AutoAnswer, NeverTheOwnNickNorACtcpAndEachSenderOnceAMinute)
     EXPECT_EQ(sentLines(), QStringList{QStringLiteral("PRIVMSG ana : ocupado")});
 
     // A minute later she is answered again.
-    w->Respondidos[QStringLiteral("ana")] -= frmContestador::kPausa;
+    now += frmContestador::kPausa;
     server.sends(QStringLiteral(":ana!a@h PRIVMSG yo :cuatro"));
     EXPECT_EQ(sentLines(), QStringList{QStringLiteral("PRIVMSG ana : ocupado")});
 
     // An empty answer sends nothing.
+    now += frmContestador::kPasoGlobal;
     w->Text1->setPlainText(QStringLiteral("  "));
     server.sends(QStringLiteral(":bea!b@h PRIVMSG yo :hola"));
     EXPECT_TRUE(sentLines().isEmpty());
+}
+
+TEST_F(AutoAnswer, AtMostOneAnswerEveryTwoSecondsWhoeverAsksAndTheRestIsDropped)
+{
+    on(QStringLiteral("ocupado"));
+    const struct {
+        qint64 at;  // ms after the first line
+        const char* nick;
+        bool answered;
+    } lines[] = {
+        {0, "ana", true},
+        {10, "bea", false},  // within two seconds of the last answer
+        {1999, "carla", false},
+        {2000, "bea", true},  // dropped before, not queued: answered on her next line
+        {2500, "dani", false},
+        {4000, "ana", false},  // two seconds on, but her minute is not over
+        {4001, "dani", true},  // ana's unanswered line did not restart the step
+        {60000, "ana", true},
+        {60001, "eva", false},
+        {62000, "carla", true},
+    };
+    const qint64 start = now;
+    for (const auto& l : lines) {
+        now = start + l.at;
+        server.sends(QStringLiteral(":%1!x@h PRIVMSG yo :hola").arg(QLatin1String(l.nick)));
+        EXPECT_EQ(sentLines(), l.answered ? QStringList{QStringLiteral("PRIVMSG %1 : ocupado").arg(QLatin1String(l.nick))}
+                                          : QStringList())
+            << l.at << " ms: " << l.nick;
+    }
+
+    // A burst of senders at one instant: one answer.
+    now += frmContestador::kPausa;
+    for (int i = 0; i < 200; ++i)
+        server.sends(QStringLiteral(":nick%1!x@h PRIVMSG yo :hola").arg(i));
+    EXPECT_EQ(sentLines(), QStringList{QStringLiteral("PRIVMSG nick0 : ocupado")});
 }
 
 // The box hands over its text as stored: a saved answer's CR LF goes to the
@@ -130,6 +181,7 @@ TEST_F(AutoAnswer, TheAnswerGoesOutWithItsLineEndsAsStored)
     QTest::keyClicks(w->Text1, QStringLiteral("ya"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QTest::keyClicks(w->Text1, QStringLiteral("vuelvo"));
+    now += frmContestador::kPasoGlobal;
     server.sends(QStringLiteral(":bea!b@h PRIVMSG yo :hola"));
     EXPECT_EQ(sentLines(), QStringList{QStringLiteral("PRIVMSG bea : ya  vuelvo")});
     w->Command1->click();

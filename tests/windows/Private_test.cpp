@@ -27,6 +27,7 @@ protected:
         VentanasPrivado.add(w);
         w->Load();
         w->setCaption(frmPrivado::captionFor(nick));
+        w->buildControls();
         return w;
     }
     static QString in(const QString& nick, const QString& text)
@@ -156,15 +157,39 @@ TEST_F(PrivateWindow, ANewPartnersLinesKeepTheirOrderAndPingsTheirAnswerWhileThe
         EXPECT_TRUE(alert->isVisible());
         QTest::mouseClick(alert->Label1, Qt::LeftButton);
     });
-    receive({QStringLiteral(":ana!a@h PRIVMSG yo :primera")});
+    receive({QStringLiteral(":ana!a@h PRIVMSG yo :primera <b>&amp;</b> & <")});
     EXPECT_TRUE(answered);
     ASSERT_EQ(watch.shown().size(), 1u) << "one alert for one new partner";
     EXPECT_EQ(watch.shown()[0].title, QStringLiteral("Privado Con : ana"));
-    EXPECT_EQ(watch.shown()[0].message, QStringLiteral("primera"));
-    EXPECT_EQ(duringAlert, in("ana", "primera") + in("ana", "segunda"));
+    EXPECT_EQ(watch.shown()[0].message, QStringLiteral("primera <b>&amp;</b> & <")) << "as she wrote it";
+    const QString first = in("ana", "primera &lt;b&gt;&amp;&lt;/b&gt; & &lt;");
+    EXPECT_EQ(duringAlert, first + in("ana", "segunda"));
     frmPrivado* w = VentanasPrivado.first(frmPrivado::captionFor(QStringLiteral("ana")));
     EXPECT_EQ(VentanasPrivado.count(), 2);
-    EXPECT_EQ(w->RichTextBox1, in("ana", "primera") + in("ana", "segunda"));
+    EXPECT_EQ(w->RichTextBox1, first + in("ana", "segunda"));
     EXPECT_EQ(w->windowStateValue(), vbNormal) << "the title click brought it up";
     EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(PrivateWindow, TheControlsComeWithTheWindowOnScreenAndShowTheWholeConversation)
+{
+    PrivadosEnVentanas = true;
+    AlertWatch watch;
+    watch.whileShown([](frmAlert* alert) { AlertWatch::freeze(alert); });
+    receive({QStringLiteral(":ana!a@h PRIVMSG yo :uno"), QStringLiteral(":ana!a@h PRIVMSG yo :dos :)")});
+    frmPrivado* w = VentanasPrivado.first(frmPrivado::captionFor(QStringLiteral("ana")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isVisible()) << "while its alert is up";
+    EXPECT_EQ(w->DHTML, nullptr) << "no controls for a window not on screen";
+
+    ASSERT_EQ(watch.shown().size(), 1u);
+    QTest::mouseClick(watch.shown()[0].alert->Label1, Qt::LeftButton);
+    ASSERT_TRUE(AlertWatch::runUntil([&] { return w->isVisible() && w->DHTML; }));
+    EXPECT_EQ(w->windowStateValue(), vbNormal);
+    for (QWidget* control : std::initializer_list<QWidget*>{w->DHTML, w->Text1, w->Command1})
+        EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    expectWholeDocument(w);
+    receive({QStringLiteral(":ana!a@h PRIVMSG yo :tres")});
+    EXPECT_EQ(w->RichTextBox1, in("ana", "uno") + in("ana", "dos :)") + in("ana", "tres"));
+    expectWholeDocument(w);
 }
