@@ -3,7 +3,6 @@
 // with the web engine's processes while a movie plays and after it closed.
 //
 //   bench_movies [ROUNDS]     offscreen unless a display is set
-#include "platform/MovieControl.h"
 #include "platform/RuffleMovie.h"
 
 #include <QApplication>

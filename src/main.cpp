@@ -1,7 +1,6 @@
 // Starts the application and loads the main window.
 #include "core/Function.h"
 #include "core/frmIRC.h"
-#include "platform/MovieControl.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char** argv)
 {
     // Debian's other media backend crashes without a sound device.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    platform::prepareMovieEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trovelin"));
     if (!platform::installQtSpanish())

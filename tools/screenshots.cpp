@@ -113,7 +113,6 @@ struct Peer {
 
 int main(int argc, char** argv)
 {
-    platform::prepareMovieEngine();
     QApplication app(argc, argv);
     platform::installQtSpanish();
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/trovelin-shots");

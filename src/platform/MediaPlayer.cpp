@@ -67,7 +67,7 @@ public:
                 [this](qint64 ms) { emit position(medium_, ms / 1000.0); });
         connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
             if (error != QMediaPlayer::NoError)
-                emit failed(medium_);
+                emit failed(opening_ ? opening_ : medium_);
         });
     }
     ~MediaBackend() override
@@ -82,10 +82,12 @@ public:
         // that one is let go first to play it again.
         if (source.isEmpty() || source == player_->source())
             player_->setSource(QUrl());
+        // What Qt says inside the change (stopped, loaded, no duration) is
+        // about the medium before, but a failure is the new one's.
+        opening_ = medium;
         if (!source.isEmpty())
             player_->setSource(source);
-        // What Qt said inside the change (stopped, loaded, no duration) was
-        // about the medium before.
+        opening_ = 0;
         medium_ = medium;
         if (!source.isEmpty())
             player_->play();
@@ -108,6 +110,7 @@ private:
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     quint64 medium_ = 0;
+    quint64 opening_ = 0;  // while its source is being set
 };
 
 namespace {

@@ -1,11 +1,24 @@
 #include "platform/MovieControl.h"
 
-#include "platform/RuffleMovie.h"
+#include "platform/EmbeddedMovie.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
 
 namespace platform {
+
+QString MovieControl::cannotShow(const QString& why)
+{
+    return QStringLiteral("No se puede mostrar la animación. ") + why;
+}
+
+QString MovieControl::unreadable(const QString& path)
+{
+    if (QFileInfo(path).isReadable())
+        return QString();
+    return QStringLiteral("No se puede leer la animación ") + path + u'.';
+}
 
 quint64 MovieControl::beginMovie(const QString& path)
 {
@@ -44,7 +57,7 @@ MovieControl* makeMovieControl(QWidget* parent)
 {
     if (factory())
         return factory()(parent);
-    return new RuffleMovie(parent);
+    return new EmbeddedMovie(parent);
 }
 
 void setMovieFactory(MovieFactory f) { factory() = std::move(f); }

@@ -29,6 +29,12 @@ signals:
     void Failed(const QString& reason);
 
 protected:
+    // The text of a movie that cannot show: "No se puede mostrar la
+    // animación. " and why.
+    static QString cannotShow(const QString& why);
+    // Why the movie file cannot be read, or "" when it can.
+    static QString unreadable(const QString& path);
+
     // Each call starts a new movie: what is still queued for the one before
     // is dropped. Returns the movie's number for the reports.
     quint64 beginMovie(const QString& path);
@@ -49,9 +55,5 @@ using MovieFactory = std::function<MovieControl*(QWidget* parent)>;
 MovieControl* makeMovieControl(QWidget* parent);
 // An empty factory restores the real control.
 void setMovieFactory(MovieFactory factory);
-
-// What the real control needs before the QApplication is made: call it first
-// in main().
-void prepareMovieEngine();
 
 }  // namespace platform

@@ -235,11 +235,11 @@ void RuffleMovie::setMovie(const QString& path)
     QString why = engineMissing();
     if (why.isEmpty() && !QFileInfo::exists(ruffleFolder_ + QStringLiteral("/ruffle.js")))
         why = QStringLiteral("Faltan los archivos de Ruffle (") + ruffleFolder_ + QStringLiteral(").");
-    if (why.isEmpty() && !QFileInfo(path).isReadable())
-        why = QStringLiteral("No se puede leer la animación ") + path + u'.';
+    if (why.isEmpty())
+        why = unreadable(path);
     if (!why.isEmpty()) {
         tearDown();
-        reportFailed(number_, QStringLiteral("No se puede mostrar la animación. ") + why);
+        reportFailed(number_, cannotShow(why));
         return;
     }
     start();

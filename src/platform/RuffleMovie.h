@@ -2,7 +2,9 @@
 // The movie control on a web view that plays the movie with Ruffle. The page,
 // Ruffle's files and the movie come from a URL scheme of the program's own;
 // every other request of the page is refused, so it reaches no network and
-// reads no other file.
+// reads no other file. It links the web engine, so only the movie program
+// (src/movie) and the movie tests use it; the chat shows it through
+// EmbeddedMovie.
 #include "platform/MovieControl.h"
 
 class QWebEngineProfile;
@@ -38,5 +40,9 @@ private:
     MoviePage* page_ = nullptr;
     QWebEngineView* view_ = nullptr;
 };
+
+// What the engine needs before the QApplication is made: call it first in
+// main() of a program that shows this control.
+void prepareMovieEngine();
 
 }  // namespace platform

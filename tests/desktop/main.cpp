@@ -3,12 +3,10 @@
 // where window places, raising and focus can be seen; offscreen there is no
 // window manager to ask. The screen's size comes from --screen=WxH
 // (1280x1024 when not given). Listing the tests needs no display.
-#include "ErrorRecorder.h"
+#include "TestRun.h"
 #include "XServer.h"
-#include "platform/MovieControl.h"
 
-#include <QApplication>
-#include <gtest/gtest.h>
+#include <QByteArray>
 
 #include <cstdio>
 #include <cstring>
@@ -34,15 +32,5 @@ int main(int argc, char** argv)
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");  // as the program does
-    platform::prepareMovieEngine();
-    int result;
-    {
-        QApplication app(argc, argv);
-        installErrorRecorder();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    stopXServer();
-    return result;
+    return runAllTests(argc, argv);
 }

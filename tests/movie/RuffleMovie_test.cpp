@@ -1,7 +1,7 @@
 // Our movies in Ruffle on the real web engine: they load, draw and move, the
 // game answers the arrow keys, the page reaches no network, and whatever
 // is missing is told instead of ending the program.
-#include "AppFixture.h"
+#include "MovieTests.h"
 #include "core/frmIRC.h"
 #include "media/frmPlay.h"
 #include "platform/Dialogs.h"
@@ -19,23 +19,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr int kStartUp = 60000;  // ms; the engine starts slowly on a busy machine
-
-QString builtMovie(const QString& name)
-{
-    return QStringLiteral(TROVELIN_BUILT_FILES_DIR "/Flash/") + name;
-}
-
-int colourCount(const QImage& picture)
-{
-    QSet<QRgb> seen;
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            seen.insert(image.pixel(x, y));
-    return seen.size();
-}
 
 // The game's well, as the movie draws it: 10 columns of 18 cells of 19
 // pixels from (24, 18) of the stage, dark where no block lies.
@@ -95,18 +78,6 @@ INSTANTIATE_TEST_SUITE_P(Movies, EachMovie,
                          ::testing::Values(MovieCase{"Tetriswm2", QSize(481, 377)},
                                            MovieCase{"Parlowen", QSize(497, 305)}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The windows as the program opens them, with the movies in the program
-// folder.
-struct RealMovieWindows : AppFixture {
-    void copyMovies()
-    {
-        QDir().mkpath(filePath(QStringLiteral("Flash")));
-        for (const char* name : {"Tetriswm2.swf", "Parlowen.swf"})
-            ASSERT_TRUE(QFile::copy(builtMovie(QString::fromLatin1(name)),
-                                    filePath(QStringLiteral("Flash/") + QString::fromLatin1(name))));
-    }
-};
 
 TEST_F(RealMovieWindows, TheArrowKeysMoveTheFallingPiece)
 {

@@ -1,11 +1,11 @@
 // The test main of the movie tests: the real web engine on an X server of
 // the tests' own. Offscreen the engine draws, but keys never reach a movie;
 // on a real display they do. Listing the tests needs no display.
-#include "ErrorRecorder.h"
+#include "TestRun.h"
 #include "XServer.h"
-#include "platform/MovieControl.h"
+#include "platform/RuffleMovie.h"
 
-#include <QApplication>
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,15 +54,8 @@ int main(int argc, char** argv)
         }
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");  // as the program does
+    // The movie tests that play in this process need the engine made ready
+    // before the application.
     platform::prepareMovieEngine();
-    int result;
-    {
-        QApplication app(argc, argv);
-        installErrorRecorder();
-        ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    stopXServer();
-    return result;
+    return runAllTests(argc, argv);
 }
