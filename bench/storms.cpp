@@ -117,12 +117,26 @@ int shown(const QList<T*>& windows)
     return int(std::count_if(windows.cbegin(), windows.cend(), [](const T* w) { return w->isVisible(); }));
 }
 
-void printPong(const char* what, double ms)
+// The PONG, and the processor time the program took until it came: on a
+// machine busy with other work the one grows, the other hardly.
+struct Pong {
+    double ms = -1, cpuMs = 0;
+};
+Pong pongTo(bench::Server& server, const QByteArray& lines, const char* token)
 {
-    if (ms < 0)
+    const double cpu = bench::cpuMs();
+    Pong p;
+    p.ms = bench::timeToPong(server, lines, token);
+    p.cpuMs = bench::cpuMs() - cpu;
+    return p;
+}
+
+void printPong(const char* what, const Pong& p)
+{
+    if (p.ms < 0)
         std::printf("%s: no PONG within two minutes\n", what);
     else
-        std::printf("%s: PONG after %.2f s\n", what, ms / 1000);
+        std::printf("%s: PONG after %.2f s (%.2f s of processor time)\n", what, p.ms / 1000, p.cpuMs / 1000);
 }
 
 // Whether a minimised window stays off the screen: without a window
@@ -145,7 +159,7 @@ int partners(bench::Server& server, int n)
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += privateLine(i);
-    const double pong = bench::timeToPong(server, burst, "partners");
+    const Pong pong = pongTo(server, burst, "partners");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
     bench::Server::waitUntil([&] { return shown(Function::VentanasPrivado.open()) == n; }, 120000);
@@ -180,7 +194,7 @@ int spread(bench::Server& server, int n)
         server.send(lines);
         idle(50);
     }
-    const double pong = bench::timeToPong(server, QByteArray(), "spread");
+    const Pong pong = pongTo(server, QByteArray(), "spread");
     const qint64 lastLine = loop.nowMs();
     loop.waitForAlertsGone();
     printPong("spread", pong);
@@ -200,7 +214,7 @@ int joins(bench::Server& server, int n)
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += ":yo!y@10.0.0.1 JOIN :#forzada" + QByteArray::number(i) + "\r\n";
-    const double pong = bench::timeToPong(server, burst, "joins");
+    const Pong pong = pongTo(server, burst, "joins");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
     bench::Server::waitUntil([&] { return shown(Function::VentanasSala.open()) == n; }, 120000);
@@ -227,7 +241,7 @@ int answers(bench::Server& server, int n)
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += privateLine(i);
-    const double pong = bench::timeToPong(server, burst, "answers");
+    const Pong pong = pongTo(server, burst, "answers");
     const auto answered = [&] { return int(server.received().count("PRIVMSG amigo")); };
     const int untilPong = answered();
     idle(20000);
