@@ -154,11 +154,11 @@ bool minimisedStaysOff()
 int partners(bench::Server& server, int n)
 {
     Function::PrivadosEnVentanas = true;
-    LoopWatch loop;
     const double before = bench::residentMiB();
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += privateLine(i);
+    LoopWatch loop;
     const Pong pong = pongTo(server, burst, "partners");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
@@ -209,11 +209,11 @@ int spread(bench::Server& server, int n)
 
 int joins(bench::Server& server, int n)
 {
-    LoopWatch loop;
     const double before = bench::residentMiB(), shmBefore = bench::memoryMiB("RssShmem:");
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += ":yo!y@10.0.0.1 JOIN :#forzada" + QByteArray::number(i) + "\r\n";
+    LoopWatch loop;
     const Pong pong = pongTo(server, burst, "joins");
     const qint64 pongAt = loop.nowMs();
     loop.mark();

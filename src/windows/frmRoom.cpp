@@ -83,16 +83,6 @@ void frmRoom::buildWindow()
     Text1->setGeometry(twipsRect(kLeft, 120, kSideWidth, kLineHeight));
     Text1->setText(QStringLiteral("0"));
 
-    ListView1 = new ListView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setToolTip(QStringLiteral("Lista de Usuarios/User List"));
-    ListView1->setColumns({QStringLiteral("Usuarios"), QStringLiteral("ipvirtual")}, {86, 30});
-    ListView1->setImageList(userFaces());
-
-    DHTMLEdit1 = new HtmlView(this);
-    DHTMLEdit1->setObjectName(QStringLiteral("DHTMLEdit1"));
-    DHTMLEdit1->setProperty("role", QStringLiteral("view"));
-
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setToolTip(QStringLiteral("Escribe tu mensaje/Write your message"));
@@ -113,12 +103,36 @@ void frmRoom::buildWindow()
     Form_Resize();
 }
 
+ListView* frmRoom::makeList()
+{
+    auto* list = new ListView(this);
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setToolTip(QStringLiteral("Lista de Usuarios/User List"));
+    list->setColumns({QStringLiteral("Usuarios"), QStringLiteral("ipvirtual")}, {86, 30});
+    list->setImageList(userFaces());
+    on(list, &ListView::itemDoubleClicked, this, "frmRoom.ListView1_DblClick", [this] { ListView1_DblClick(); });
+    on(list, &ListView::mouseUp, this, "frmRoom.ListView1_MouseUp",
+       [this](Qt::MouseButton button, const QPoint& at) { ListView1_MouseUp(button, at); });
+    list->setGeometry(listPlace());
+    if (isVisible())
+        list->show();  // made after the window showed; before, it shows with it
+    return list;
+}
+
+HtmlView* frmRoom::makeView()
+{
+    auto* view = new HtmlView(this);
+    view->setObjectName(QStringLiteral("DHTMLEdit1"));
+    view->setProperty("role", QStringLiteral("view"));
+    view->setGeometry(viewPlace());
+    if (isVisible())
+        view->show();
+    return view;
+}
+
 void frmRoom::connectHandlers()
 {
     on(Command1, &QPushButton::clicked, this, "frmRoom.Command1_Click", [this] { Command1_Click(); });
-    on(ListView1, &ListView::itemDoubleClicked, this, "frmRoom.ListView1_DblClick", [this] { ListView1_DblClick(); });
-    on(ListView1, &ListView::mouseUp, this, "frmRoom.ListView1_MouseUp",
-       [this](Qt::MouseButton button, const QPoint& at) { ListView1_MouseUp(button, at); });
     on(mcopia, &QAction::triggered, this, "frmRoom.mcopia_Click", [this] { mcopia_Click(); });
     on(mmencione, &QAction::triggered, this, "frmRoom.mmencione_Click", [this] { mmencione_Click(); });
     on(mignore, &QAction::triggered, this, "frmRoom.mignore_Click", [this] { mignore_Click(); });
@@ -135,6 +149,20 @@ void frmRoom::resizeEvent(QResizeEvent* event)
     guard("frmRoom.Form_Resize", [this] { Form_Resize(); });
 }
 
+void frmRoom::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    guard("frmRoom.showEvent", [this] {
+        ListView1.get();
+        DHTMLEdit1.get();
+    });
+}
+
+QRect frmRoom::listPlace() const { return placed(kLeft, kListTop, kSideWidth, layout_.listHeight); }
+QRect frmRoom::viewPlace() const { return placed(kViewLeft, kViewTop, layout_.viewWidth, layout_.viewHeight); }
+
+int frmRoom::findUser(const QString& nick) const { return ListView1.isMade() ? ListView1->find(nick) : -1; }
+
 // --- Handlers ----------------------------------------------------------------------
 
 void frmRoom::Form_Resize()
@@ -142,10 +170,12 @@ void frmRoom::Form_Resize()
     const QSizeF outer = outerSizeTwips(this);
     layout_ = roomLayout(float(outer.width()), float(outer.height()), layout_);
     const RoomLayout& l = layout_;
-    ListView1->setGeometry(placed(kLeft, kListTop, kSideWidth, l.listHeight));
+    if (ListView1.isMade())
+        ListView1->setGeometry(listPlace());
     Text2->setGeometry(placed(kLeft, l.inputTop, l.inputWidth, kLineHeight));
     Command1->setGeometry(placed(l.buttonLeft, l.buttonTop, kButtonWidth, kButtonHeight));
-    DHTMLEdit1->setGeometry(placed(kViewLeft, kViewTop, l.viewWidth, l.viewHeight));
+    if (DHTMLEdit1.isMade())
+        DHTMLEdit1->setGeometry(viewPlace());
 }
 
 void frmRoom::Command1_Click()

@@ -5,6 +5,7 @@
 // and the room without '#'. It never talks to the server except through
 // the main window.
 #include "platform/Form.h"
+#include "platform/Lazy.h"
 
 #include <QPointer>
 #include <QString>
@@ -66,9 +67,11 @@ public:
     bool TeniaPrefijo = false;
 
     // --- Controls ---------------------------------------------------------------
+    // The list and the view are made when first used or shown: a burst of
+    // forced joins makes its windows without them.
     QLineEdit* Text1;  // the user count
-    platform::ListView* ListView1;
-    platform::HtmlView* DHTMLEdit1;
+    platform::Lazy<platform::ListView> ListView1{[this] { return makeList(); }};
+    platform::Lazy<platform::HtmlView> DHTMLEdit1{[this] { return makeView(); }};
     QLineEdit* Text2;  // the input line
     QPushButton* Command1;  // "Enviar"
     // The list's pop-up menu. Its items live with the window; the menu that
@@ -95,10 +98,18 @@ public:
 protected:
     void Form_Unload(qint16& Cancel) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
     void connectHandlers();
+    platform::ListView* makeList();
+    platform::HtmlView* makeView();
+    // Where the list and the view go for the window's size.
+    QRect listPlace() const;
+    QRect viewPlace() const;
+    // The entry of nick, or -1; a list not made yet holds nobody.
+    int findUser(const QString& nick) const;
     void statusLine(const QString& html);
     // The entry of nick at the end of the list.
     int addEntry(const QString& nick, int icon, const QString& host);

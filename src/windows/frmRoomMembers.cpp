@@ -18,7 +18,7 @@ void frmRoom::New_msg(QString tmstr) { writeChatLine(*DHTMLEdit1, std::move(tmst
 
 void frmRoom::statusLine(const QString& html) { New_msg(QStringLiteral("<font color=Silver>") + html); }
 
-void frmRoom::refreshCount() { Text1->setText(QString::number(ListView1->count())); }
+void frmRoom::refreshCount() { Text1->setText(QString::number(ListView1.isMade() ? ListView1->count() : 0)); }
 
 int frmRoom::addEntry(const QString& nick, int icon, const QString& host)
 {
@@ -69,7 +69,7 @@ void frmRoom::NickJoin(const QString& LLega, const QString& IpEntrante)
 
 void frmRoom::nickexpulsado(const QString& Entrante, const QString& Saliente, const QString& salede)
 {
-    const int i = ListView1->find(Saliente);
+    const int i = findUser(Saliente);
     if (i >= 0) {
         ListView1->remove(i);
         if (VerMovimiento)
@@ -84,7 +84,7 @@ void frmRoom::nickexpulsado(const QString& Entrante, const QString& Saliente, co
 // would store that empty password, once per room window.
 void frmRoom::NickChange(const QString& viejo, const QString& nuevo, const QString& servidor, const QString& host)
 {
-    const int i = ListView1->find(viejo);
+    const int i = findUser(viejo);
     if (i >= 0) {
         const int icon = EstaIgnorado(nuevo) ? 2 : (viejo == MiNick || nuevo == servidor) ? 3 : 1;
         ListView1->remove(i);
@@ -100,7 +100,7 @@ void frmRoom::NickChange(const QString& viejo, const QString& nuevo, const QStri
 
 void frmRoom::NickClose(QString Saliente, QString qMensaje)
 {
-    const int i = ListView1->find(Saliente);
+    const int i = findUser(Saliente);
     if (i >= 0) {
         ListView1->remove(i);
         if (VerMovimiento)
@@ -112,7 +112,7 @@ void frmRoom::NickClose(QString Saliente, QString qMensaje)
 
 void frmRoom::NickPart(const QString& Saliente, const QString& qMensaje)
 {
-    const int i = ListView1->find(Saliente);
+    const int i = findUser(Saliente);
     if (i >= 0) {
         ListView1->remove(i);
         if (VerMovimiento)
@@ -124,7 +124,7 @@ void frmRoom::NickPart(const QString& Saliente, const QString& qMensaje)
 
 void frmRoom::ignora(const QString& nick, const QString& op)
 {
-    const int i = ListView1->find(nick);
+    const int i = findUser(nick);
     if (i >= 0 && (op == u"+" || op == u"-"))
         markIgnored(*ListView1, i, op == u"+");
 }
