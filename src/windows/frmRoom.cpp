@@ -58,6 +58,7 @@ RoomLayout roomLayout(float W, float H, const RoomLayout& current)
 frmRoom::frmRoom() : layout_(kDesign)
 {
     buildWindow();
+    room_ = std::make_unique<Room>(std::make_unique<UserListMembers>(*ListView1));
     setPlacement(Placement::Cascading);
     connectHandlers();
 }
