@@ -32,11 +32,12 @@ namespace {
 
 // How late the event loop runs, from a precise timer that expects itself
 // every 20 ms: the worst delay overall and since a mark. It also counts the
-// alerts on screen at each tick.
-class LoopWatch {
+// alerts on screen, from their show and hide events.
+class LoopWatch : public QObject {
 public:
     LoopWatch()
     {
+        QCoreApplication::instance()->installEventFilter(this);
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(kEvery);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -74,13 +75,17 @@ private:
         worst_ = std::max(worst_, late);
         if (marked_)
             worstSinceMark_ = std::max(worstSinceMark_, late);
-        int alerts = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<frmAlert*>(w))
-                ++alerts;
-        alertsAtMost_ = std::max(alertsAtMost_, alerts);
-        if (alerts > 0)
+        if (alerts_ > 0)
             lastAlertSeen_ = now;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<frmAlert*>(watched)) {
+            alerts_ += event->type() == QEvent::Show ? 1 : -1;
+            alertsAtMost_ = std::max(alertsAtMost_, alerts_);
+            lastAlertSeen_ = clock_.elapsed();
+        }
+        return false;
     }
     static double threadCpuMs()
     {
@@ -94,7 +99,7 @@ private:
     double lastCpu_ = threadCpuMs(), longestTurn_ = 0;
     double worst_ = 0, worstSinceMark_ = 0;
     bool marked_ = false;
-    int alertsAtMost_ = 0;
+    int alerts_ = 0, alertsAtMost_ = 0;
     qint64 lastAlertSeen_ = -1;
 };
 

@@ -56,7 +56,9 @@ void Form::Load()
     guard(handlerName("Form_Load").constData(), [this] { Form_Load(); });
 }
 
-void Form::Show()
+void Form::Show() { showUp(true); }
+
+void Form::showUp(bool bringForward)
 {
     Load();
     if (unloaded_)
@@ -65,6 +67,11 @@ void Form::Show()
         placed_ = true;
         place();
     }
+    // Every change of the active window costs Qt a walk over all the
+    // windows: a burst of windows that each took the focus would cost the
+    // square of their number. Those shown quietly do not take it.
+    const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet || !bringForward);
     if (!testAttribute(Qt::WA_WState_Created)) {
         create();
         windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
@@ -72,7 +79,8 @@ void Form::Show()
     // A minimised form is shown minimised, as the original's Show left the
     // window state alone: restoring is the caller's, through the state.
     show();
-    if (windowState() & Qt::WindowMinimized)
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    if (!bringForward || (windowState() & Qt::WindowMinimized))
         return;
     raise();
     activateWindow();
@@ -101,8 +109,6 @@ void Form::place()
     }
 }
 
-namespace {
-
 // The windows waiting for their turn to show, oldest first.
 class ShowQueue : public QObject {
 public:
@@ -128,7 +134,7 @@ private:
             const QPointer<Form> form = waiting_.front();
             waiting_.pop_front();
             if (form && !form->isUnloaded()) {
-                guard("Form.Show", [&] { form->Show(); });
+                guard("Form.Show", [&] { form->showUp(waiting_.empty()); });
                 break;
             }
         }
@@ -141,8 +147,6 @@ private:
     QTimer timer_;
     QElapsedTimer sinceLast_;
 };
-
-}  // namespace
 
 void Form::ShowSoon()
 {
