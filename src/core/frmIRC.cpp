@@ -4,6 +4,7 @@
 
 #include "core/Function.h"
 #include "core/Hosts.h"
+#include "core/MainRoom.h"
 #include "core/frmDialog.h"
 #include "media/frmMedia.h"
 #include "media/frmPlay.h"
@@ -54,6 +55,7 @@ frmIRC::frmIRC()
     lineReader_ = new LineReader(sockIRC);
     defaultButtons = new DefaultButtons(this);
     buildWindow();
+    mainRoom_ = std::make_unique<MainRoom>(*this);
     connectHandlers();
     buildUserMenu();
     // Boxes that received lines would stack while one of theirs is open.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -17,6 +18,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class MainRoom;
 class frmRoom;
 struct ReceivedLine;
 
@@ -380,13 +382,12 @@ private:
     // The window of a room that has none yet: found from now on, and shown
     // once a burst of lines has had its turn.
     frmRoom* newRoomWindow(const QString& room);
-    void removeUser(int position);
     // "Web" and "Vexlo Foro": a box says so when no browser opens it.
     void openInBrowser(const QString& address);
     // Empties the user list, its twin and the count box together.
     void clearUsers();
-    void refreshCount();
 
+    std::unique_ptr<MainRoom> mainRoom_;  // the users of ListView1 and what moves them
     platform::LineReader* lineReader_;  // the lines sockIRC receives
     bool promoRead_ = false;  // the reply's first delivery has been handled
     // The last files of the chat's "Guardar" and of the robot's "Abrir", apart.

@@ -1,8 +1,8 @@
 // The dispatcher of received lines: PING, the line split, the shared values
 // of a line, and every command and numeric the client acts on.
 #include "core/Function.h"
+#include "core/MainRoom.h"
 #include "core/ReceivedLine.h"
-#include "core/UserList.h"
 #include "core/frmIRC.h"
 #include "platform/Dialogs.h"
 #include "platform/ListView.h"
@@ -13,7 +13,6 @@
 #include "windows/frmWhois.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,9 +21,6 @@ using namespace platform;
 using namespace Function;
 
 namespace {
-
-// The main room M: CanalActual without its "#".
-QString mainRoom() { return Mid(CanalActual, 2); }
 
 // The word at 1-based position p up to the next blank.
 QString wordAt(const QString& line, int p)
@@ -230,17 +226,6 @@ void frmIRC::nickFailure(const QString& text)
         cmdNick_Click();
 }
 
-void frmIRC::removeUser(int position)
-{
-    lstUsers->removeItem(position);
-    ListView1->remove(position);
-}
-
-void frmIRC::refreshCount()
-{
-    TxtUsala->setText(QString::number(ListView1->count()));
-}
-
 void frmIRC::clearUsers()
 {
     lstUsers->clear();
@@ -265,7 +250,7 @@ void frmIRC::privmsgLine(ReceivedLine& l)
             return;
         const QString r = IdentificaChannel(l.body);
         const QString head = QStringLiteral("<b> ") + nick + QStringLiteral(" :</B>  ");
-        if (LCase(r) == mainRoom()) {
+        if (LCase(r) == MainRoom::name()) {
             New_msg(head + text);
             if (AntiFlood)
                 ControlFlood(text, l.sender);
@@ -292,7 +277,7 @@ void frmIRC::privmsgLine(ReceivedLine& l)
 
 void frmIRC::joinLine(ReceivedLine& l)
 {
-    const QString M = mainRoom();
+    const QString M = MainRoom::name();
     const QString& sender = l.sender;
     if (LCase(l.lineChannel) != M) {
         // The joining user is not added to a new window: the names list
@@ -309,32 +294,12 @@ void frmIRC::joinLine(ReceivedLine& l)
         w->NickJoin(sender, l.hostKey);
         return;
     }
-    const QString nick = TextoHTML(sender);
-    if (sender == MiNick) {
-        Picture6->hide();
-        Picture5->show();
-    }
-    int icon = sender == MiNick ? 3 : 1;
-    if (EstaIgnorado(sender))
-        icon = 2;
-    if (ListView1->find(sender) < 0) {
-        lstUsers->addItem(sender);
-        const int pos = ListView1->add(sender, icon);
-        ListView1->setSubItem(pos, 1, l.hostKey);
-        if (sender == MiNick)
-            ListView1->setForeColor(pos, ownNickColor());
-    }
-    if (VerMovimiento)
-        New_msg(QStringLiteral("<font color=Silver> [") + nick + QStringLiteral(" ] a Entrado a ") + M + u'.');
-    refreshCount();
-    for (const QString& other : clonesOf(*ListView1, sender, l.hostKey))
-        New_msg(QStringLiteral("<font color=Silver> Clones [") + nick + QStringLiteral(" | ") + TextoHTML(other) +
-                QStringLiteral(" ]"));
+    mainRoom_->join(sender, l.hostKey);
 }
 
 void frmIRC::kickLine(ReceivedLine& l)
 {
-    const QString M = mainRoom();
+    const QString M = MainRoom::name();
     const QString c = QuikChannel(l.parameters);
     QString rest = processRest(l.parameters);
     const QString kicked = processParam(rest);
@@ -343,26 +308,13 @@ void frmIRC::kickLine(ReceivedLine& l)
             w->nickexpulsado(l.sender, kicked, c);
         return;
     }
-    if (VerMovimiento)
-        New_msg(QStringLiteral("<font color=Silver> [ ") + TextoHTML(l.sender) + QStringLiteral(" ] a  Expulsado a  [ ") +
-                kicked + QStringLiteral(" ] en ") + M);
-    const int pos = ListView1->find(kicked);
-    if (pos >= 0)
-        removeUser(pos);
-    refreshCount();
+    mainRoom_->kick(l.sender, kicked);
 }
 
 void frmIRC::quitLine(ReceivedLine& l)
 {
     const QString quitText = processParam(l.parameters);
-    const QList<int> entries = ListView1->findAll(l.sender);
-    if (VerMovimiento)
-        for (qsizetype i = 0; i < entries.size(); ++i)
-            New_msg(QStringLiteral("<font color=Silver> [ ") + TextoHTML(l.sender) +
-                    QStringLiteral(" ] a cerrado su Cliente [ ") + quitText + QStringLiteral(" ] "));
-    if (!entries.isEmpty())
-        removeUser(entries.first());
-    refreshCount();
+    mainRoom_->quit(l.sender, quitText);
     for (frmRoom* w : VentanasSala.open())
         w->NickClose(l.sender, quitText);
 }
@@ -377,23 +329,7 @@ void frmIRC::nickLine(ReceivedLine& l)
         txtNick->setText(newNick);
         GuardaDatos();
     }
-    const int p = ListView1->find(sender);
-    if (p >= 0) {
-        int icon = (NickServidor == newNick || sender == MiNick) ? 3 : 1;
-        lstUsers->removeItem(p);
-        lstUsers->addItem(newNick);
-        if (EstaIgnorado(newNick))
-            icon = 2;
-        ListView1->remove(p);
-        const int pos = ListView1->add(newNick, icon);
-        ListView1->setSubItem(pos, 1, l.hostKey);
-        if (VerMovimiento)
-            New_msg(QStringLiteral("<font color=Silver> [") + TextoHTML(sender) +
-                    QStringLiteral(" ] a Cambiado su Nick por [ ") + newNick + QStringLiteral(" ]."));
-        if (newNick == MiNick)
-            ListView1->setForeColor(pos, ownNickColor());
-    }
-    refreshCount();
+    mainRoom_->nickChange(sender, newNick, NickServidor, l.hostKey);
     for (frmRoom* w : VentanasSala.open())
         w->NickChange(sender, newNick, NickServidor, l.hostKey);
 }
@@ -401,53 +337,23 @@ void frmIRC::nickLine(ReceivedLine& l)
 void frmIRC::partLine(ReceivedLine& l)
 {
     const QString roomName = Mid(processParam(l.parameters), 2);
-    if (LCase(l.lineChannel) != mainRoom()) {
+    if (LCase(l.lineChannel) != MainRoom::name()) {
         if (frmRoom* w = VentanasSala.first(frmRoom::captionFor(l.lineChannel)))
             w->NickPart(l.sender, roomName);
         return;
     }
-    if (VerMovimiento)
-        New_msg(QStringLiteral("<font color=Silver> [") + TextoHTML(l.sender) + QStringLiteral(" ] a Salido de ") +
-                roomName + u'.');
-    const int pos = ListView1->find(l.sender);
-    if (pos >= 0)
-        removeUser(pos);
-    refreshCount();
+    mainRoom_->part(l.sender, roomName);
 }
 
 void frmIRC::namesLine(ReceivedLine& l)
 {
     const QString r = IdentificaChannel(l.body);
-    if (LCase(r) != mainRoom()) {
+    if (LCase(r) != MainRoom::name()) {
         NickComming(r, l.body);
         return;
     }
     display(u'<' + l.sender + QStringLiteral("> ") + l.body);
     QString list = processRest(processRest(processRest(l.parameters)));
     list = processParam(list);
-    // Each name is taken from the front as processParam and processRest
-    // take it (the list is escaped once, here), without copying the rest:
-    // a list of 60,000 names costs no more than 60,000 names in small lists.
-    const Filling<ListView> fillingList(ListView1);
-    const Filling<ListBox> fillingTwin(lstUsers);
-    for (QStringView names(list); !names.isEmpty();) {
-        const qsizetype blank = names.startsWith(u':') ? -1 : names.indexOf(u' ');
-        QString n = (names.startsWith(u':') ? names.sliced(1) : blank >= 1 ? names.first(blank) : names).toString();
-        names = blank < 0 ? QStringView() : names.sliced(blank + 1);
-        PrefijoNames = false;
-        while (n.startsWith(u'+') || n.startsWith(u'@')) {
-            n = Mid(n, 2);
-            if (n == MiNick)
-                EsOperador = true;
-            PrefijoNames = true;
-        }
-        int icon = n == MiNick ? 3 : 1;
-        if (PrefijoNames)
-            icon = 4;
-        if (ListView1->find(n) < 0) {
-            lstUsers->addItem(n);
-            ListView1->add(n, icon);
-        }
-    }
-    refreshCount();
+    mainRoom_->names(list);
 }

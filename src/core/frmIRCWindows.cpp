@@ -2,6 +2,7 @@
 // private conversations, which VentanasSala and VentanasPrivado keep under
 // their captions.
 #include "core/Function.h"
+#include "core/Room.h"
 #include "core/frmIRC.h"
 #include "platform/ListView.h"
 #include "platform/Text.h"
@@ -86,9 +87,7 @@ void frmIRC::NickComming(const QString& EntraA, QString& Entrantes)
             }
             // A second names list of the room (a NAMES typed in the console)
             // must not double every user.
-            if (w->ListView1->find(name) >= 0)
-                continue;
-            w->ListView1->add(name, PrefijoNick ? 4 : name == MiNick ? 3 : 1);
+            w->room().addName(name, Room::face(false, PrefijoNick, name == MiNick), false);
         }
         w->refreshCount();
     }

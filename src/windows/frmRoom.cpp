@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <optional>
+
 using namespace platform;
 using namespace Function;
 
@@ -35,6 +37,41 @@ QRect placed(float left, float top, float width, float height)
 {
     return twipsRect(qRound(left), qRound(top), qRound(width), qRound(height));
 }
+
+// The room's users in its list, which is made with the first of them: a
+// list not made yet holds nobody, and asking it (a QUIT asks every room)
+// does not make it.
+class LazyListMembers final : public RoomMembers {
+public:
+    explicit LazyListMembers(const Lazy<ListView>& list) : list_(list) {}
+    int count() const override { return list_.isMade() ? members().count() : 0; }
+    QString nick(int position) const override { return members().nick(position); }
+    int find(const QString& nick) const override { return list_.isMade() ? members().find(nick) : -1; }
+    QList<int> findAll(const QString& nick) const override
+    {
+        return list_.isMade() ? members().findAll(nick) : QList<int>();
+    }
+    QList<int> withHostKey(const QString& hostKey, int limit) const override
+    {
+        return list_.isMade() ? members().withHostKey(hostKey, limit) : QList<int>();
+    }
+    int add(const QString& nick, int face, const QString& hostKey) override
+    {
+        return members().add(nick, face, hostKey);
+    }
+    void remove(int position) override { members().remove(position); }
+    void showAsOwn(int position) override { members().showAsOwn(position); }
+
+private:
+    UserListMembers& members() const
+    {
+        if (!members_)
+            members_.emplace(*list_);
+        return *members_;
+    }
+    const Lazy<ListView>& list_;
+    mutable std::optional<UserListMembers> members_;
+};
 
 }  // namespace
 
@@ -58,6 +95,7 @@ RoomLayout roomLayout(float W, float H, const RoomLayout& current)
 frmRoom::frmRoom() : layout_(kDesign)
 {
     buildWindow();
+    room_ = std::make_unique<Room>(std::make_unique<LazyListMembers>(ListView1));
     setPlacement(Placement::Cascading);
     connectHandlers();
 }

@@ -9,11 +9,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class Room;
 
 namespace platform {
 class DefaultButtons;
@@ -62,6 +64,8 @@ public:
     void ignora(const QString& nick, const QString& op);
     // The count box follows the list: every change to it ends here.
     void refreshCount();
+    // The room's users, as ListView1 holds them.
+    Room& room() { return *room_; }
 
     // Whether the nick last passed to nickclean began with "@" or "+".
     bool TeniaPrefijo = false;
@@ -111,9 +115,9 @@ private:
     // The entry of nick, or -1; a list not made yet holds nobody.
     int findUser(const QString& nick) const;
     void statusLine(const QString& html);
-    // The entry of nick at the end of the list.
-    int addEntry(const QString& nick, int icon, const QString& host);
+    void showCount(int count);
 
+    std::unique_ptr<Room> room_;
     RoomLayout layout_;
     platform::DefaultButtons* defaultButtons;
 };
