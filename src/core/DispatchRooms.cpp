@@ -51,8 +51,8 @@ void Dispatcher::privmsgLine(ReceivedLine& l)
     }
     if (PrivadosEnChat)
         windows_.New_msg(Chr(3) + QStringLiteral("0,17 ") + Chr(3) + QStringLiteral("01 [ ") + Chr(3) +
-                         QStringLiteral("12") + nick + u' ' + Chr(3) + QStringLiteral("01 ] Te Comenta Por Privado :  ") +
-                         Chr(3) + QStringLiteral("04 ") + text);
+                         QStringLiteral("12") + nick + u' ' + Chr(3) +
+                         QStringLiteral("01 ] Te Comenta Por Privado :  ") + Chr(3) + QStringLiteral("04 ") + text);
     if (PublicarPrivados) {
         QString repost = u'[' + l.sender + QStringLiteral(" ] Te Comenta Por Privado :  ") + text;
         windows_.RoomMsg(repost, CanalActual);

@@ -47,7 +47,9 @@ const QString kWelcomePicture =
 }  // namespace
 
 frmIRC::frmIRC()
-    : session_(std::make_unique<chat::Session>(static_cast<chat::SessionWindows&>(*this))),
+    : Robot(this, [this](QString& text) { RoomMsg(text, CanalActual); }),
+      Promotion(this),
+      session_(std::make_unique<chat::Session>(static_cast<chat::SessionWindows&>(*this))),
       BufferIRC(session_->BufferIRC),
       NickServidor(session_->dispatcher.NickServidor),
       NickFallido(session_->dispatcher.NickFallido),
@@ -55,8 +57,6 @@ frmIRC::frmIRC()
 {
     setMainWindow(this);
     sockIRC = session_->socket();
-    Winsock1 = new TcpClient(this);
-    ServidorPromo = hosts::kPromotion;
     defaultButtons = new DefaultButtons(this);
     buildWindow();
     mainRoom_ = std::make_unique<chat::MainRoom>(*this);

@@ -4,12 +4,14 @@
 // the session (the one connection to the chat server and the dispatcher of
 // received lines) and answers for the windows what the session asks.
 #include "core/Dispatcher.h"
+#include "core/Promotion.h"
+#include "core/Robot.h"
 #include "core/SessionWindows.h"
+#include "core/TextStyle.h"
 #include "platform/Form.h"
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -25,15 +27,12 @@ class frmRoom;
 
 namespace platform {
 class ClickLabel;
-class ColorSwatch;
 class DefaultButtons;
 class HtmlView;
 class ListBox;
 class ListView;
 class LogBox;
 class OverflowRow;
-class PictureBox;
-class Shape;
 class TcpClient;
 class ToggleButton;
 }  // namespace platform
@@ -43,7 +42,15 @@ class MainRoom;
 class Session;
 }  // namespace chat
 
-class frmIRC : public platform::FormOf<frmIRC>, private chat::SessionWindows {
+// The text style, the robot and the promotion fetch are the window's own:
+// their controls, values and procedures are reached on the window under
+// their names (Command2, Option1, MixColor, ReConfigura; List1, Timer2,
+// Timer2_Timer; Winsock1, BufferWeb, Actualizaciones, ...).
+class frmIRC : public platform::FormOf<frmIRC>,
+               public chat::TextStyle,
+               public chat::Robot,
+               public chat::Promotion,
+               private chat::SessionWindows {
     Q_OBJECT
     // First: the form variables BufferIRC, Whois, NickServidor and
     // NickFallido are the session's.
@@ -113,30 +120,11 @@ public:
     // every join and invitation takes, never the text the row shows.
     QString listedRoom(int position) const;
 
-    // --- The promotion notice -----------------------------------------------------
-    // Shows the window and, esperemos seconds later, asks the web server
-    // for the notice.
-    void Actualizaciones(qint16 esperemos);
-    // Shows the notice that a reply of the web server holds, if any; then
-    // runs once it has gone (at once when there is none).
-    void Verificacion(const QString& thebuffer, std::function<void()> then = {});
-    void Winsock1_Connect();
-    void Winsock1_DataArrival();
-    QString BufferWeb;
-    // Where the fetch connects: the promotion server, unless a test points
-    // it at a server of its own.
-    QString ServidorPromo;
-    int PuertoPromo = 80;
-
     // --- The user list's menu --------------------------------------------------------
     // Kicks kicknick from kickchannel. A channel named after a country of
     // two words keeps its first word only, in the caller's variable too, so
     // the ban that follows names the channel the kick named.
     void Expulsa(QString& kickchannel, const QString& kicknick);
-
-    // --- Text style -------------------------------------------------------------
-    // Applies the saved style at start-up.
-    void ReConfigura();
 
     // --- Scrambled list files ------------------------------------------------------
     // Patch is the file beside the program in the original's form
@@ -153,13 +141,9 @@ public:
     bool PrefijoNames = false;
     bool PrefijoNick = false;  // nickclean removed a leading "@" or "+"
     QString TextoBienvenida;
-    qint32 ColumnaPaleta = 0;  // column of the palette cell under the mouse
-    qint32 FilaPaleta = 0;     // its row times 4
-    qint16 MixColor = 0;       // 0: mix colour off; else the next font swatch + 1
 
     // --- Controls -----------------------------------------------------------------
     platform::TcpClient* sockIRC;  // the session's
-    platform::TcpClient* Winsock1;  // the promotion fetch
     platform::HtmlView* DHTMLEdit1;
     platform::LogBox* txtStatus;  // the status box: it takes no typing
     platform::ClickLabel* Label3;  // "Copy"
@@ -196,18 +180,6 @@ public:
     QPushButton* cmdPriv;
     QPushButton* cmdDisconnect;
 
-    // Text style.
-    platform::ToggleButton* Command2;  // Negrita
-    platform::ToggleButton* Command3;  // Subrayada
-    platform::ToggleButton* Command29;  // Mix color
-    std::array<platform::ColorSwatch*, 17> Option1;  // font colour swatches
-    std::array<platform::ColorSwatch*, 17> Option2;  // background swatches
-    platform::PictureBox* Picture1;  // colour palette
-    platform::Shape* Shape1;         // frame of the palette cell under the mouse
-    QMenu* mcolor;                   // "Colores", the chat button's pop-up menu
-    QAction* minsert;
-    QAction* mcolors;
-
     // Toolbar: windows and actions.
     QPushButton* Command11;  // Conexion
     QPushButton* Command1;   // Iconos
@@ -239,17 +211,7 @@ public:
     platform::ToggleButton* Command26;  // VerMovimiento
     platform::ToggleButton* Command27;  // AutoScroll
 
-    // The robot.
-    QGroupBox* Frame5;
-    platform::ListBox* List1;  // its entries; the selection is the one posted last
-    QPushButton* Command22;    // Abrir
-    QPushButton* Command23;    // Limpiar
-    platform::ToggleButton* Command24;  // Iniciar
-    QPushButton* Command25;    // Detener
-
     QTimer* Marquesina;
-    QTimer* Timer3;
-    QTimer* Timer2;
     QTimer* timTimeout;
 
     platform::DefaultButtons* defaultButtons;
@@ -263,18 +225,7 @@ public:
     void cmdNick_Click() override;
     void cmdChat_Click();
     void cmdPriv_Click();
-    void cmdChat_MouseUp(Qt::MouseButton Button);
     void txtNick_Change();
-    void Command2_Click();
-    void Command3_Click();
-    void Command29_Click();
-    void Option1_Click(int Index);
-    void Option2_Click(int Index);
-    void Picture1_MouseMove(int X, int Y);
-    void Picture1_Click();
-    void minsert_Click();
-    void mcolors_Click();
-    void Timer3_Timer();
     void Command1_Click();
     void Command36_Click();
     void Command11_Click();
@@ -302,11 +253,6 @@ public:
     void mnsala_Click();
     void Label3_Click();
     void Marquesina_Timer();
-    void Command22_Click();
-    void Command23_Click();
-    void Command24_Click();
-    void Command25_Click();
-    void Timer2_Timer();
     void ListView1_Click();
     void ListView1_DblClick();
     void ListView1_MouseUp(Qt::MouseButton Button, const QPoint& at);
@@ -346,15 +292,7 @@ private:
     QFrame* buildToolbar();
     QWidget* buildSidePanel();
     QWidget* buildCompose();
-    QWidget* buildStyle();
-    void connectStyleHandlers();
-    QGroupBox* buildRobot();
-    void connectRobotHandlers();
-    void stopRobot();
     void buildUserMenu();
-    static QPushButton* button(const QString& caption, const QString& tip, const char* name);
-    static platform::ToggleButton* toggle(const QString& offCaption, const QString& onCaption, const QString& tip,
-                                          const char* name);
     // The option flags and the buttons that switch and show them.
     struct OptionFlag {
         platform::ToggleButton* button;
@@ -362,9 +300,6 @@ private:
         const char* handler;
     };
     std::array<OptionFlag, 7> optionFlags() const;
-    // Bold and underline: each click switches its code in and out.
-    void toggleCode(platform::ToggleButton* button, const QString& code, int slot, void (*show)(QWidget*, bool),
-                    QString& saved);
     // Makes the listed room the main room, as the room list's double click
     // and "Sala Principal" do.
     void makeMainRoom(const QString& room);
@@ -380,10 +315,5 @@ private:
     void clearUsers();
 
     std::unique_ptr<chat::MainRoom> mainRoom_;  // the users of ListView1 and what moves them
-    bool promoRead_ = false;  // the reply's first delivery has been handled
-    // The last files of the chat's "Guardar" and of the robot's "Abrir", apart.
-    QString chatFile_;
-    QString robotFile_;
-    // A step waits in a box, or a file is being loaded: ticks meanwhile do nothing.
-    bool robotBusy_ = false;
+    QString chatFile_;  // the last file of the chat's "Guardar"
 };
