@@ -12,6 +12,8 @@
 using namespace platform;
 using namespace Function;
 
+namespace chat {
+
 QString MainRoom::name() { return Mid(CanalActual, 2); }
 
 MainRoom::MainRoom(frmIRC& window)
@@ -100,3 +102,5 @@ void MainRoom::names(const QString& list)
     }
     showCount(room_.count());
 }
+
+}  // namespace chat

@@ -4,26 +4,28 @@
 // and clone lines in the main view. The dispatcher hands it the main room's
 // events; the room model takes the steps, this says what happened.
 #include "core/Room.h"
+#include "core/SessionWindows.h"
 
 #include <QString>
 
 class frmIRC;
 
-class MainRoom {
+namespace chat {
+
+class MainRoom final : public MainRoomEvents {
 public:
     explicit MainRoom(frmIRC& window);
 
     // M, the main room as its lines are known: CanalActual without its "#".
     static QString name();
 
-    void join(const QString& nick, const QString& hostKey);
-    void kick(const QString& kicker, const QString& kicked);
-    void quit(const QString& nick, const QString& quitText);
-    void nickChange(const QString& old, const QString& nick, const QString& serverNick, const QString& hostKey);
-    void part(const QString& nick, const QString& roomName);
-    // The names of a names list as the reply gives them after its ":",
-    // escaped.
-    void names(const QString& list);
+    void join(const QString& nick, const QString& hostKey) override;
+    void kick(const QString& kicker, const QString& kicked) override;
+    void quit(const QString& nick, const QString& quitText) override;
+    void nickChange(const QString& old, const QString& nick, const QString& serverNick,
+                    const QString& hostKey) override;
+    void part(const QString& nick, const QString& roomName) override;
+    void names(const QString& list) override;
 
 private:
     void movement(const QString& html);
@@ -32,3 +34,5 @@ private:
     frmIRC& window_;
     Room room_;
 };
+
+}  // namespace chat

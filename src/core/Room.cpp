@@ -1,5 +1,7 @@
 #include "core/Room.h"
 
+namespace chat {
+
 int Room::face(bool ignored, bool prefixed, bool own)
 {
     return ignored ? Ignored : prefixed ? Prefixed : own ? Own : Ordinary;
@@ -58,10 +60,8 @@ Room::Quit Room::quit(const QString& nick)
 
 Room::Renamed Room::rename(const QString& old, const QString& nick, const QString& hostKey, int face, bool ownColour)
 {
-    const int position = members_->find(old);
-    if (position < 0)
+    if (!leave(old).listed)
         return {false, count()};
-    members_->remove(position);
     append(nick, face, hostKey, ownColour);
     return {true, count()};
 }
@@ -73,3 +73,5 @@ bool Room::addName(const QString& nick, int face, bool ownColour)
     append(nick, face, QString(), ownColour);
     return true;
 }
+
+}  // namespace chat

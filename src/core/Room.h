@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <memory>
 
+namespace chat {
+
 // The list a room's users stand in. Positions count from 0; a new entry
 // goes to the end, and removing one moves the later ones up.
 class RoomMembers {
@@ -86,3 +88,5 @@ private:
 
     std::unique_ptr<RoomMembers> members_;
 };
+
+}  // namespace chat

@@ -23,6 +23,8 @@ QList<QPixmap> userFaces()
 
 QColor ownNickColor() { return platform::vbColor(0xF4B795); }
 
+namespace chat {
+
 UserListMembers::UserListMembers(platform::ListView& list, platform::ListBox* twin) : list_(list), twin_(twin) {}
 
 int UserListMembers::count() const { return list_.count(); }
@@ -57,6 +59,8 @@ void UserListMembers::remove(int position)
 }
 
 void UserListMembers::showAsOwn(int position) { list_.setForeColor(position, ownNickColor()); }
+
+}  // namespace chat
 
 void markIgnored(platform::ListView& list, int position, bool ignored)
 {

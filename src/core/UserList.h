@@ -24,6 +24,8 @@ QList<QPixmap> userFaces();
 // The own nick's entry: &HF4B795.
 QColor ownNickColor();
 
+namespace chat {
+
 // A room's users in a window's user list: the entry's text is the nick,
 // SmallIcon its face, SubItems(1) its host key. The main window's list
 // keeps a twin, a list box of the same nicks in the same order.
@@ -43,6 +45,8 @@ private:
     platform::ListView& list_;
     platform::ListBox* twin_;
 };
+
+}  // namespace chat
 
 // The entry at position marked ignored (the sad face, silver) or no longer
 // ignored (the smiling face, black, whatever face it had).

@@ -1,7 +1,10 @@
 #pragma once
-// The main window: the one connection to the chat server, the dispatcher of
-// received lines, the main room's view and user list, the chat and private
-// boxes, the toolbar with the option flags, start-up and shutdown.
+// The main window: the main room's view and user list, the chat and private
+// boxes, the toolbar with the option flags, start-up and shutdown. It owns
+// the session (the one connection to the chat server and the dispatcher of
+// received lines) and answers for the windows what the session asks.
+#include "core/Dispatcher.h"
+#include "core/SessionWindows.h"
 #include "platform/Form.h"
 
 #include <QString>
@@ -18,16 +21,13 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class MainRoom;
 class frmRoom;
-struct ReceivedLine;
 
 namespace platform {
 class ClickLabel;
 class ColorSwatch;
 class DefaultButtons;
 class HtmlView;
-class LineReader;
 class ListBox;
 class ListView;
 class LogBox;
@@ -38,19 +38,17 @@ class TcpClient;
 class ToggleButton;
 }  // namespace platform
 
-// The pending reply to a whois request.
-struct DatosWhois {
-    QString Nick;      // the nick asked about, followed by one blank
-    QString Host;      // user and host text
-    QString Nombre;    // real-name text
-    QString Campo4;    // never filled or read
-    QString Canales;   // channel list, prepared for display
-    QString Servidor;  // the server's description
-    QString Campo7;    // never filled or read; emptied by CleanWhois
-};
+namespace chat {
+class MainRoom;
+class Session;
+}  // namespace chat
 
-class frmIRC : public platform::FormOf<frmIRC> {
+class frmIRC : public platform::FormOf<frmIRC>, private chat::SessionWindows {
     Q_OBJECT
+    // First: the form variables BufferIRC, Whois, NickServidor and
+    // NickFallido are the session's.
+    std::unique_ptr<chat::Session> session_;
+
 public:
     frmIRC();
     ~frmIRC() override;
@@ -60,30 +58,22 @@ public:
     void send(const QString& msg);
 
     // --- Received lines -------------------------------------------------------
+    // The line in BufferIRC, to the session's dispatcher.
     void processCommand();
-    // The line parsers: pure, shared by every branch of the dispatcher.
-    // processParam escapes "<" and ">" in msg itself, then returns its first
-    // parameter (after a leading ":", everything after it).
+    // The line parsers (core/ReceivedLine.h).
     static QString processParam(QString& msg);
-    // The same first parameter, not escaped.
     static QString firstParam(const QString& msg);
-    // The text after msg's first blank, or "" when msg starts with ":" or
-    // holds no blank.
     static QString processRest(const QString& msg);
-    // The channel name (without "#") of a channel message body; throws when
-    // the body has no ":" after its "#".
     static QString IdentificaChannel(QString nDatos);
-    // The channel name (without "#") at the head of a parameter text; throws
-    // when no blank follows the "#".
     static QString QuikChannel(QString nDatos);
     void CleanWhois();
 
     // --- Views ----------------------------------------------------------------
-    void New_msg(QString tmstr);
-    void display(const QString& msg);
+    void New_msg(QString tmstr) override;
+    void display(const QString& msg) override;
 
     // --- Sending chat and private lines ----------------------------------------
-    void RoomMsg(QString& text, const QString& room = QString());
+    void RoomMsg(QString& text, const QString& room = QString()) override;
     void SendMsg(const QString& text, const QString& nick);
     // "Vexlo-iRc-Trovelin [<site> Bye :D ]": the farewell of QUIT and of a
     // room window's PART.
@@ -101,12 +91,12 @@ public:
 
     // --- Windows of further rooms and private conversations ---------------------
     // A room line, names list or private line for those windows.
-    void MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje);
-    void NickComming(const QString& EntraA, QString& Entrantes);
+    void MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje) override;
+    void NickComming(const QString& EntraA, QString& Entrantes) override;
     QString nickclean(QString msg);
     // iMensaje as the sender wrote it (not escaped). A new partner's window
     // opens minimised and shows once its alert has gone.
-    void MsgPrvComming(const QString& Mensajero, const QString& iMensaje);
+    void MsgPrvComming(const QString& Mensajero, const QString& iMensaje) override;
     // Shows the private window of Whoto, made when there is none.
     void Abre_Privado(const QString& Whoto);
 
@@ -156,10 +146,10 @@ public:
     void LoadList(platform::ListBox& lst, const QString& Patch);
 
     // --- Form variables -------------------------------------------------------
-    QString BufferIRC;
-    QString NickServidor;
-    QString NickFallido;
-    DatosWhois Whois;
+    QString& BufferIRC;     // the received line being handled
+    QString& NickServidor;  // the own nick as the server knows it
+    QString& NickFallido;   // the nick the server refused last
+    DatosWhois& Whois;      // the pending whois reply
     bool PrefijoNames = false;
     bool PrefijoNick = false;  // nickclean removed a leading "@" or "+"
     QString TextoBienvenida;
@@ -168,7 +158,7 @@ public:
     qint16 MixColor = 0;       // 0: mix colour off; else the next font swatch + 1
 
     // --- Controls -----------------------------------------------------------------
-    platform::TcpClient* sockIRC;
+    platform::TcpClient* sockIRC;  // the session's
     platform::TcpClient* Winsock1;  // the promotion fetch
     platform::HtmlView* DHTMLEdit1;
     platform::LogBox* txtStatus;  // the status box: it takes no typing
@@ -270,7 +260,7 @@ public:
     void sockIRC_Close();
     void sockIRC_Error();
     void cmdDisconnect_Click();
-    void cmdNick_Click();
+    void cmdNick_Click() override;
     void cmdChat_Click();
     void cmdPriv_Click();
     void cmdChat_MouseUp(Qt::MouseButton Button);
@@ -335,10 +325,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The farewell QUIT line, and the notice the view shows when the
-    // connection ends; the disconnect button and shutdown share both.
-    static QString farewellLine();
-    static QString disconnectedNotice();
+    // What the session asks of the windows, beside the procedures above.
+    void logEntry(const QString& entry) override;
+    chat::MainRoomEvents& mainRoom() override;
+    void roomJoin(const QString& room, const QString& nick, const QString& hostKey) override;
+    void roomKick(const QString& room, const QString& kicker, const QString& kicked) override;
+    void roomPart(const QString& room, const QString& nick, const QString& roomName) override;
+    void roomsQuit(const QString& nick, const QString& quitText) override;
+    void roomsNickChange(const QString& old, const QString& nick, const QString& serverNick,
+                         const QString& hostKey) override;
+    void autoAnswer(const QString& nick, const QString& text) override;
+    void setNickBox(const QString& nick) override;
+    void ownNickChanged(const QString& nick) override;
+    void setChatBox(const QString& text) override;
+    void invited(const QString& room) override;
+    void showWhois(const DatosWhois& whois) override;
+
     void buildWindow();
     void connectHandlers();
     QFrame* buildToolbar();
@@ -363,16 +365,6 @@ private:
     // Bold and underline: each click switches its code in and out.
     void toggleCode(platform::ToggleButton* button, const QString& code, int slot, void (*show)(QWidget*, bool),
                     QString& saved);
-    void nickFailure(const QString& text);
-    // The main room's events, one line each.
-    void privmsgLine(ReceivedLine& l);
-    void joinLine(ReceivedLine& l);
-    void kickLine(ReceivedLine& l);
-    void quitLine(ReceivedLine& l);
-    void nickLine(ReceivedLine& l);
-    void partLine(ReceivedLine& l);
-    void namesLine(ReceivedLine& l);
-    void whoisReply(const QString& command, QString& parameters);
     // Makes the listed room the main room, as the room list's double click
     // and "Sala Principal" do.
     void makeMainRoom(const QString& room);
@@ -387,8 +379,7 @@ private:
     // Empties the user list, its twin and the count box together.
     void clearUsers();
 
-    std::unique_ptr<MainRoom> mainRoom_;  // the users of ListView1 and what moves them
-    platform::LineReader* lineReader_;  // the lines sockIRC receives
+    std::unique_ptr<chat::MainRoom> mainRoom_;  // the users of ListView1 and what moves them
     bool promoRead_ = false;  // the reply's first delivery has been handled
     // The last files of the chat's "Guardar" and of the robot's "Abrir", apart.
     QString chatFile_;

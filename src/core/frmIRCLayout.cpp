@@ -11,7 +11,6 @@
 #include "platform/FlowLayout.h"
 #include "platform/Handlers.h"
 #include "platform/HtmlView.h"
-#include "platform/LineReader.h"
 #include "platform/ListView.h"
 #include "platform/LogBox.h"
 #include "platform/OverflowRow.h"
@@ -370,11 +369,6 @@ QWidget* frmIRC::buildSidePanel()
 
 void frmIRC::connectHandlers()
 {
-    on(sockIRC, &TcpClient::Connected, this, "sockIRC_Connect", [this] { sockIRC_Connect(); });
-    on(lineReader_, &LineReader::LineArrival, this, "sockIRC_LineArrival",
-       [this](const QByteArray& line) { sockIRC_LineArrival(line); });
-    on(lineReader_, &LineReader::Closed, this, "sockIRC_Close", [this] { sockIRC_Close(); });
-    on(lineReader_, &LineReader::Error, this, "sockIRC_Error", [this] { sockIRC_Error(); });
     on(Winsock1, &TcpClient::Connected, this, "Winsock1_Connect", [this] { Winsock1_Connect(); });
     on(Winsock1, &TcpClient::DataArrival, this, "Winsock1_DataArrival", [this] { Winsock1_DataArrival(); });
 

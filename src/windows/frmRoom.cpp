@@ -41,7 +41,7 @@ QRect placed(float left, float top, float width, float height)
 // The room's users in its list, which is made with the first of them: a
 // list not made yet holds nobody, and asking it (a QUIT asks every room)
 // does not make it.
-class LazyListMembers final : public RoomMembers {
+class LazyListMembers final : public chat::RoomMembers {
 public:
     explicit LazyListMembers(const Lazy<ListView>& list) : list_(list) {}
     int count() const override { return list_.isMade() ? members().count() : 0; }
@@ -63,14 +63,14 @@ public:
     void showAsOwn(int position) override { members().showAsOwn(position); }
 
 private:
-    UserListMembers& members() const
+    chat::UserListMembers& members() const
     {
         if (!members_)
             members_.emplace(*list_);
         return *members_;
     }
     const Lazy<ListView>& list_;
-    mutable std::optional<UserListMembers> members_;
+    mutable std::optional<chat::UserListMembers> members_;
 };
 
 }  // namespace
@@ -95,7 +95,7 @@ RoomLayout roomLayout(float W, float H, const RoomLayout& current)
 frmRoom::frmRoom() : layout_(kDesign)
 {
     buildWindow();
-    room_ = std::make_unique<Room>(std::make_unique<LazyListMembers>(ListView1));
+    room_ = std::make_unique<chat::Room>(std::make_unique<LazyListMembers>(ListView1));
     setPlacement(Placement::Cascading);
     connectHandlers();
 }

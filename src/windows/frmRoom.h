@@ -16,13 +16,16 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class Room;
 
 namespace platform {
 class DefaultButtons;
 class HtmlView;
 class ListView;
 }  // namespace platform
+
+namespace chat {
+class Room;
+}
 
 // Where the room window lays its controls out, in twips, for the window's
 // outer size W x H: each step of the resize rule, and a size a control
@@ -66,7 +69,7 @@ public:
     // The count box follows the list: every change to it ends here.
     void refreshCount();
     // The room's users, as ListView1 holds them.
-    Room& room() { return *room_; }
+    chat::Room& room() { return *room_; }
 
     // Whether the nick last passed to nickclean began with "@" or "+".
     bool TeniaPrefijo = false;
@@ -126,7 +129,7 @@ private:
     void statusLine(const QString& html);
     void showCount(int count);
 
-    std::unique_ptr<Room> room_;
+    std::unique_ptr<chat::Room> room_;
     RoomLayout layout_;
     std::pair<QLineEdit*, QPushButton*> input_{};
     platform::DefaultButtons* defaultButtons;

@@ -14,6 +14,7 @@
 
 using namespace platform;
 using namespace Function;
+using chat::Room;
 
 void frmRoom::New_msg(QString tmstr) { writeChatLine(*DHTMLEdit1, std::move(tmstr)); }
 

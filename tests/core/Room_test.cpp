@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using chat::Room;
+using chat::RoomMembers;
+
 namespace {
 
 // One user as the table keeps it, written "nick/face/host", with "/own"
