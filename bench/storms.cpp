@@ -26,9 +26,31 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
+
+// Runs the event loop, asleep between events as the program's own is, until
+// done (looked at every 50 ms) or ms have passed; whether it was done.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(50);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void idle(int ms) { waitFor([] { return false; }, ms); }
 
 // How late the event loop runs, from a precise timer that expects itself
 // every 20 ms: the worst delay overall and since a mark. It also counts the
@@ -59,7 +81,7 @@ public:
     void waitForAlertsGone() const
     {
         const qint64 from = nowMs();
-        bench::Server::waitUntil([&] { return nowMs() - from > 30000 || nowMs() - lastAlertSeen_ > 500; }, 40000);
+        waitFor([&] { return nowMs() - from > 30000 || nowMs() - lastAlertSeen_ > 500; }, 40000);
     }
 
 private:
@@ -103,7 +125,6 @@ private:
     qint64 lastAlertSeen_ = -1;
 };
 
-void idle(int ms) { bench::Server::waitUntil([] { return false; }, ms); }
 
 QByteArray privateLine(int i)
 {
@@ -124,9 +145,16 @@ struct Pong {
 };
 Pong pongTo(bench::Server& server, const QByteArray& lines, const char* token)
 {
+    server.clearReceived();
+    const QByteArray pong = QByteArray("PONG :") + token;
     const double cpu = bench::cpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    server.send(lines + "PING :" + token + "\r\n");
     Pong p;
-    p.ms = bench::timeToPong(server, lines, token);
+    // Looked at every 50 ms: the time is told to that.
+    if (waitFor([&] { return server.received().contains(pong); }, 120000))
+        p.ms = clock.nsecsElapsed() / 1e6;
     p.cpuMs = bench::cpuMs() - cpu;
     return p;
 }
@@ -162,7 +190,7 @@ int partners(bench::Server& server, int n)
     const Pong pong = pongTo(server, burst, "partners");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
-    bench::Server::waitUntil([&] { return shown(Function::VentanasPrivado.open()) == n; }, 120000);
+    waitFor([&] { return shown(Function::VentanasPrivado.open()) == n; }, 120000);
     const double allShown = (loop.nowMs() - pongAt) / 1000.0;
     loop.waitForAlertsGone();
     idle(2000);
@@ -217,7 +245,7 @@ int joins(bench::Server& server, int n)
     const Pong pong = pongTo(server, burst, "joins");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
-    bench::Server::waitUntil([&] { return shown(Function::VentanasSala.open()) == n; }, 120000);
+    waitFor([&] { return shown(Function::VentanasSala.open()) == n; }, 120000);
     const double allShown = (loop.nowMs() - pongAt) / 1000.0;
     idle(3000);  // the last ones painted
     const double after = bench::residentMiB(), shm = bench::memoryMiB("RssShmem:") - shmBefore;

@@ -124,18 +124,24 @@ public:
     }
 
 private:
-    // One window a turn of the event loop, whose painting follows it. While
-    // received lines wait, they go first: then one window in a while.
+    // One window a turn of the event loop, once the window system has put
+    // the one before on screen: its first paint then comes alone, not in a
+    // heap with the others'. While received lines wait, they go first: then
+    // one window in a while.
     void showNext()
     {
         if (LineReader::linesWaiting() && sinceLast_.isValid() && sinceLast_.elapsed() < kWhileLinesWaitMs)
             return;
-        while (!waiting_.empty()) {
+        if (last_ && last_->isVisible() && !(last_->windowState() & Qt::WindowMinimized) &&
+            !last_->windowHandle()->isExposed() && sinceLast_.elapsed() < kExposeWaitMs)
+            return;
+        last_ = nullptr;
+        while (!waiting_.empty() && !last_) {
             const QPointer<Form> form = waiting_.front();
             waiting_.pop_front();
             if (form && !form->isUnloaded()) {
+                last_ = form;
                 guard("Form.Show", [&] { form->showUp(waiting_.empty()); });
-                break;
             }
         }
         sinceLast_.start();
@@ -143,7 +149,9 @@ private:
             timer_.stop();
     }
     static constexpr int kWhileLinesWaitMs = 200;
+    static constexpr int kExposeWaitMs = 100;
     std::deque<QPointer<Form>> waiting_;
+    QPointer<Form> last_;  // shown last
     QTimer timer_;
     QElapsedTimer sinceLast_;
 };

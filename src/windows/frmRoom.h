@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <utility>
 #include <memory>
 
 class QAction;
@@ -74,13 +75,13 @@ public:
     bool TeniaPrefijo = false;
 
     // --- Controls ---------------------------------------------------------------
-    // The list and the view are made when first used or shown: a burst of
-    // forced joins makes its windows without them.
-    QLineEdit* Text1;  // the user count
+    // Made when first used or when the window shows: a burst of forced joins
+    // makes its windows without them.
+    platform::Lazy<QLineEdit> Text1{[this] { return makeCountBox(); }};  // the user count
     platform::Lazy<platform::ListView> ListView1{[this] { return makeList(); }};
     platform::Lazy<platform::HtmlView> DHTMLEdit1{[this] { return makeView(); }};
-    QLineEdit* Text2;  // the input line
-    QPushButton* Command1;  // "Enviar"
+    platform::Lazy<QLineEdit> Text2{[this] { return makeInput().first; }};  // the input line
+    platform::Lazy<QPushButton> Command1{[this] { return makeInput().second; }};  // "Enviar"
     // The list's pop-up menu. Its items live with the window; the menu that
     // shows them belongs to the main window, which no received line closes.
     QPointer<QMenu> mpop;
@@ -110,11 +111,19 @@ protected:
 private:
     void buildWindow();
     void connectHandlers();
+    QLineEdit* makeCountBox();
     platform::ListView* makeList();
     platform::HtmlView* makeView();
-    // Where the list and the view go for the window's size.
+    // The input line and its button, made together.
+    std::pair<QLineEdit*, QPushButton*> makeInput();
+    // Shows a control made after the window showed; one made before shows
+    // with it.
+    void showIfShown(QWidget* control) const;
+    // Where the controls go for the window's size.
     QRect listPlace() const;
     QRect viewPlace() const;
+    QRect inputPlace() const;
+    QRect buttonPlace() const;
     // The entry of nick, or -1; a list not made yet holds nobody.
     int findUser(const QString& nick) const;
     void statusLine(const QString& html);
@@ -122,5 +131,6 @@ private:
 
     std::unique_ptr<chat::Room> room_;
     RoomLayout layout_;
+    std::pair<QLineEdit*, QPushButton*> input_{};
     platform::DefaultButtons* defaultButtons;
 };

@@ -20,7 +20,12 @@ void frmRoom::New_msg(QString tmstr) { writeChatLine(*DHTMLEdit1, std::move(tmst
 
 void frmRoom::statusLine(const QString& html) { New_msg(QStringLiteral("<font color=Silver>") + html); }
 
-void frmRoom::showCount(int count) { Text1->setText(QString::number(count)); }
+void frmRoom::showCount(int count)
+{
+    // A count box not made yet shows the count when it is.
+    if (Text1.isMade())
+        Text1->setText(QString::number(count));
+}
 
 void frmRoom::refreshCount() { showCount(room_->count()); }
 

@@ -14,6 +14,7 @@
 #include "windows/frmRoom.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -115,20 +116,20 @@ TEST_F(Bursts, ThreeHundredForcedJoinsOpenTheirWindowsWhileTheRestOfTheProgramGo
     EXPECT_GE(seven->ListView1->find(QStringLiteral("ana")), 0);
     EXPECT_EQ(seven->Text1->text(), QStringLiteral("3"));
     EXPECT_TRUE(seven->DHTMLEdit1->documentHTML().contains(QStringLiteral("<b> ana :</B>  hola &lt;sala&gt;")));
-    // The room no line spoke of, not on screen yet, has made neither its
-    // list nor its view: the QUIT asked every room for its user.
+    // The room no line spoke of, not on screen yet, has made none of its
+    // controls: the QUIT asked every room for its user.
     frmRoom* quiet = VentanasSala.first(frmRoom::captionFor(QStringLiteral("callada")));
     ASSERT_NE(quiet, nullptr);
     ASSERT_FALSE(quiet->isVisible()) << "the last window of the burst to show";
-    EXPECT_FALSE(quiet->ListView1.isMade());
-    EXPECT_FALSE(quiet->DHTMLEdit1.isMade());
-    EXPECT_EQ(quiet->Text1->text(), QStringLiteral("0"));
+    EXPECT_FALSE(quiet->ListView1.isMade() || quiet->DHTMLEdit1.isMade() || quiet->Text1.isMade() ||
+                 quiet->Text2.isMade() || quiet->Command1.isMade());
+    EXPECT_EQ(quiet->Text1->text(), QStringLiteral("0")) << "made when asked for";
 
     ASSERT_TRUE(AlertWatch::runUntil([] { return allShown(VentanasSala.open()); }));
     for (frmRoom* w : VentanasSala.open()) {
         EXPECT_EQ(w->windowStateValue(), vbNormal);
-        EXPECT_TRUE(w->ListView1.isMade() && w->ListView1->isVisible());
-        EXPECT_TRUE(w->DHTMLEdit1.isMade() && w->DHTMLEdit1->isVisible());
+        for (QWidget* control : std::initializer_list<QWidget*>{w->Text1, w->ListView1, w->DHTMLEdit1, w->Text2, w->Command1})
+            EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
     }
     EXPECT_EQ(quiet->ListView1->count(), 0);
 }
