@@ -1,5 +1,7 @@
 #include "platform/SlotList.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 #include <bit>
 
@@ -76,9 +78,21 @@ void LiveSlots::rebuild()
     }
 }
 
+size_t SlotIndex::TextHash::operator()(QStringView text) const
+{
+    // FNV-1a over the UTF-16 units, from the run's seed.
+    static const size_t seed = QHashSeed::globalSeed();
+    quint64 h = 0xcbf29ce484222325ULL ^ seed;
+    for (const QChar c : text) {
+        h ^= c.unicode();
+        h *= 0x100000001b3ULL;
+    }
+    return size_t(h ^ (h >> 29));
+}
+
 void SlotIndex::insert(const QString& key, int slot)
 {
-    Slots& held = map_[key];
+    Slots& held = map_.try_emplace(key).first->second;
     // Slots come in increasing order, except when the index is rebuilt.
     if (held.isEmpty() || held.last() < slot)
         held.append(slot);
@@ -91,24 +105,25 @@ void SlotIndex::erase(const QString& key, int slot)
     const auto it = map_.find(key);
     if (it == map_.end())
         return;
-    const auto at = std::lower_bound(it->begin(), it->end(), slot);
-    if (at != it->end() && *at == slot)
-        it->erase(at);
-    if (it->isEmpty())
+    Slots& held = it->second;
+    const auto at = std::lower_bound(held.begin(), held.end(), slot);
+    if (at != held.end() && *at == slot)
+        held.erase(at);
+    if (held.isEmpty())
         map_.erase(it);
 }
 
 int SlotIndex::first(const QString& key) const
 {
-    const auto it = map_.constFind(key);
-    return it == map_.cend() ? -1 : it->first();
+    const auto it = map_.find(key);
+    return it == map_.cend() ? -1 : it->second.first();
 }
 
 const SlotIndex::Slots& SlotIndex::all(const QString& key) const
 {
     static const Slots none;
-    const auto it = map_.constFind(key);
-    return it == map_.cend() ? none : *it;
+    const auto it = map_.find(key);
+    return it == map_.cend() ? none : it->second;
 }
 
 }  // namespace platform

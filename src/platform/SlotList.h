@@ -7,10 +7,12 @@
 // position into its slot. When dead slots outnumber live ones the slots are
 // renumbered (compact()), which is O(n) but paid for by the removals that
 // made them.
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QVarLengthArray>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,7 +107,7 @@ private:
 };
 
 // Text -> slots of the entries holding it, in slot (list) order. Most
-// texts are held by one entry, so the slots sit inline in the hash.
+// texts are held by one entry, so the slots sit inline in the table.
 class SlotIndex {
 public:
     using Slots = QVarLengthArray<int, 1>;
@@ -118,7 +120,17 @@ public:
     void clear() { map_.clear(); }
 
 private:
-    QHash<QString, Slots> map_;
+    // Qt's string hash, as built here, cost ten times what the rest of an
+    // insertion costs (a names list of 10,000 spent most of its time in
+    // it); this one is seeded per run, as Qt's is, so that no list of nicks
+    // can be made to collide everywhere. It is deliberately not noexcept:
+    // libstdc++ then keeps each entry's hash beside it, so neither growing
+    // the table nor walking a bucket hashes a stored text again.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const;
+    };
+    std::unordered_map<QString, Slots, TextHash, std::equal_to<>> map_;
 };
 
 }  // namespace platform
