@@ -15,13 +15,26 @@ constexpr int errIndexOutOfBounds = 35600;
 
 struct Entry {
     QString text;
-    int icon = 0;
     QStringList subItems;  // SubItems(k) is subItems[k - 1]
-    std::optional<QColor> color;
+    int icon = 0;
     bool checked = false;
-    QString tag;
+    // A colour and a tag, which few entries ever get, live apart: a list of
+    // thousands of users costs 64 bytes an entry instead of 104.
+    struct Rare {
+        std::optional<QColor> color;
+        QString tag;
+    };
+    std::unique_ptr<Rare> rare;
 
     QString subItem1() const { return subItems.value(0); }
+    std::optional<QColor> color() const { return rare ? rare->color : std::nullopt; }
+    QString tag() const { return rare ? rare->tag : QString(); }
+    Rare& rareValues()
+    {
+        if (!rare)
+            rare = std::make_unique<Rare>();
+        return *rare;
+    }
 };
 
 Qt::ItemFlags entryFlags(const QModelIndex& index)
@@ -124,11 +137,10 @@ struct ListView::Impl final : FillableModel<QAbstractTableModel> {
     {
         const int position = entries.count();
         beginAppend(1);
-        const QString text = e.text;
-        const QString key = e.subItem1();
-        const int slot = entries.append(std::move(e));
-        byText.insert(text, slot);
-        bySubItem1.insert(key, slot);
+        const int slot = entries.slotCount();
+        byText.insert(e.text, slot);
+        bySubItem1.insert(e.subItem1(), slot);
+        entries.append(std::move(e));
         endAppend();
         return position;
     }
@@ -249,7 +261,9 @@ struct ListView::Impl final : FillableModel<QAbstractTableModel> {
                 return {};
             return e.icon >= 1 && e.icon <= pictures.size() ? pictures[e.icon - 1] : noPicture;
         case Qt::ForegroundRole:
-            return e.color ? QVariant(QBrush(*e.color)) : QVariant();
+            if (const std::optional<QColor> color = e.color())
+                return QBrush(*color);
+            return {};
         case Qt::CheckStateRole:
             if (!checkBoxes || column != 0)
                 return {};
@@ -295,7 +309,7 @@ void ListView::setImageList(const QList<QPixmap>& pictures)
 }
 
 int ListView::count() const { return d->entries.count(); }
-int ListView::add(const QString& text, int smallIcon) { return d->append(Entry{text, smallIcon, {}, {}, false, {}}); }
+int ListView::add(const QString& text, int smallIcon) { return d->append(Entry{text, {}, smallIcon, false, {}}); }
 void ListView::remove(int position)
 {
     d->check(position);
@@ -320,14 +334,14 @@ QString ListView::subItem(int position, int k) const
     return d->entry(position).subItems.value(k - 1);
 }
 void ListView::setSubItem(int position, int k, const QString& value) { d->setSubItem(position, k, value); }
-std::optional<QColor> ListView::foreColor(int position) const { return d->entry(position).color; }
+std::optional<QColor> ListView::foreColor(int position) const { return d->entry(position).color(); }
 void ListView::setForeColor(int position, const QColor& color)
 {
-    d->entry(position).color = color;
+    d->entry(position).rareValues().color = color;
     d->rowChanged(position, 0, d->columnCount({}) - 1);
 }
-QString ListView::tag(int position) const { return d->entry(position).tag; }
-void ListView::setTag(int position, const QString& value) { d->entry(position).tag = value; }
+QString ListView::tag(int position) const { return d->entry(position).tag(); }
+void ListView::setTag(int position, const QString& value) { d->entry(position).rareValues().tag = value; }
 
 void ListView::setCheckBoxes(bool on)
 {

@@ -14,8 +14,11 @@ constexpr size_t kMinCapacity = 16;
 int LiveSlots::append()
 {
     const int slot = slotCount();
+    const bool allLive = live_ == slot;
     alive_.push_back(true);
     ++live_;
+    if (allLive)
+        return slot;
     if (alive_.size() >= tree_.size()) {
         rebuild();
     } else {
@@ -27,14 +30,21 @@ int LiveSlots::append()
 
 void LiveSlots::kill(int slot)
 {
+    const bool allLive = live_ == slotCount();
     alive_[size_t(slot)] = false;
     --live_;
+    if (allLive) {
+        rebuild();
+        return;
+    }
     for (size_t i = size_t(slot) + 1; i < tree_.size(); i += i & -i)
         --tree_[i];
 }
 
 int LiveSlots::position(int slot) const
 {
+    if (live_ == slotCount())
+        return slot;
     int sum = 0;
     for (size_t i = size_t(slot); i > 0; i -= i & -i)
         sum += tree_[i];
@@ -43,6 +53,8 @@ int LiveSlots::position(int slot) const
 
 int LiveSlots::slotAt(int position) const
 {
+    if (live_ == slotCount())
+        return position;
     // Descend to the last index whose prefix holds at most `position` live
     // slots; the next slot is the wanted one.
     size_t index = 0;
@@ -61,7 +73,7 @@ void LiveSlots::reset(int live)
 {
     alive_.assign(size_t(live), true);
     live_ = live;
-    rebuild();
+    tree_.assign(1, 0);
 }
 
 void LiveSlots::rebuild()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 #include <utility>
@@ -38,7 +39,11 @@ private:
     void rebuild();
 
     std::vector<bool> alive_;
-    std::vector<int> tree_{0};  // Fenwick tree, 1-based; capacity is a power of two
+    // Fenwick tree, 1-based; capacity is a power of two. While no slot has
+    // died, a slot is its own position and the tree is not kept (a list
+    // filled by a names reply pays nothing for it); the first death builds
+    // it.
+    std::vector<int> tree_{0};
     int live_ = 0;
 };
 
@@ -74,8 +79,7 @@ public:
         const int dead = slotCount() - count();
         if (dead < kMinDeadToCompact || dead <= count())
             return false;
-        std::vector<T> live;
-        live.reserve(size_t(count()));
+        std::deque<T> live;
         for (int s = 0; s < slotCount(); ++s)
             if (slots_.isLive(s))
                 live.push_back(std::move(items_[size_t(s)]));
@@ -102,7 +106,10 @@ public:
 private:
     static constexpr int kMinDeadToCompact = 64;
 
-    std::vector<T> items_;
+    // Growing never moves the entries already held: a vector, doubling,
+    // copied each one again and again while a names list of thousands came
+    // in, onto fresh pages the system had to clear.
+    std::deque<T> items_;
     LiveSlots slots_;
 };
 
