@@ -21,11 +21,17 @@ int Room::append(const QString& nick, int face, const QString& hostKey, bool own
     return position;
 }
 
+bool Room::appendUnlisted(const QString& nick, int face, const QString& hostKey, bool ownColour)
+{
+    const int position = members_->addUnlisted(nick, face, hostKey);
+    if (position >= 0 && ownColour)
+        members_->showAsOwn(position);
+    return position >= 0;
+}
+
 Room::Joined Room::join(const QString& nick, const QString& hostKey, int face, bool ownColour)
 {
-    const bool added = members_->find(nick) < 0;
-    if (added)
-        append(nick, face, hostKey, ownColour);
+    const bool added = appendUnlisted(nick, face, hostKey, ownColour);
     QStringList clones;
     // Asking for no more matches than can be needed keeps a JOIN's cost
     // bounded however many entries share the host key.
@@ -68,10 +74,7 @@ Room::Renamed Room::rename(const QString& old, const QString& nick, const QStrin
 
 bool Room::addName(const QString& nick, int face, bool ownColour)
 {
-    if (members_->find(nick) >= 0)
-        return false;
-    append(nick, face, QString(), ownColour);
-    return true;
+    return appendUnlisted(nick, face, QString(), ownColour);
 }
 
 }  // namespace chat

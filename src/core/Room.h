@@ -28,6 +28,12 @@ public:
     // Appends nick with its face and host key ("" for none); returns its
     // position.
     virtual int add(const QString& nick, int face, const QString& hostKey) = 0;
+    // The same unless nick has an entry already: then -1, and nothing
+    // changes. A list with an index of its nicks looks once.
+    virtual int addUnlisted(const QString& nick, int face, const QString& hostKey)
+    {
+        return find(nick) >= 0 ? -1 : add(nick, face, hostKey);
+    }
     virtual void remove(int position) = 0;
     // The entry takes the own nick's colour.
     virtual void showAsOwn(int position) = 0;
@@ -85,6 +91,8 @@ public:
 
 private:
     int append(const QString& nick, int face, const QString& hostKey, bool ownColour);
+    // append() unless nick has an entry already; whether it did.
+    bool appendUnlisted(const QString& nick, int face, const QString& hostKey, bool ownColour);
 
     std::unique_ptr<RoomMembers> members_;
 };

@@ -42,9 +42,19 @@ QList<int> UserListMembers::withHostKey(const QString& hostKey, int limit) const
 
 int UserListMembers::add(const QString& nick, int face, const QString& hostKey)
 {
+    return added(list_.add(nick, face), nick, hostKey);
+}
+
+int UserListMembers::addUnlisted(const QString& nick, int face, const QString& hostKey)
+{
+    const int position = list_.addUnlisted(nick, face);
+    return position < 0 ? -1 : added(position, nick, hostKey);
+}
+
+int UserListMembers::added(int position, const QString& nick, const QString& hostKey)
+{
     if (twin_)
         twin_->addItem(nick);
-    const int position = list_.add(nick, face);
     // An entry without a host key has none to set: SubItems(1) reads "".
     if (!hostKey.isEmpty())
         list_.setSubItem(position, 1, hostKey);

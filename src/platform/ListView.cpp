@@ -135,11 +135,22 @@ struct ListView::Impl final : FillableModel<QAbstractTableModel> {
 
     int append(Entry e)
     {
+        byText.insert(e.text, entries.slotCount());
+        return store(std::move(e));
+    }
+    // -1, and nothing changes, when an entry holds the text already.
+    int appendUnlisted(Entry e)
+    {
+        if (!byText.insertFirst(e.text, entries.slotCount()))
+            return -1;
+        return store(std::move(e));
+    }
+    // The rest of appending, once byText holds the new slot.
+    int store(Entry e)
+    {
         const int position = entries.count();
         beginAppend(1);
-        const int slot = entries.slotCount();
-        byText.insert(e.text, slot);
-        bySubItem1.insert(e.subItem1(), slot);
+        bySubItem1.insert(e.subItem1(), entries.slotCount());
         entries.append(std::move(e));
         endAppend();
         return position;
@@ -310,6 +321,10 @@ void ListView::setImageList(const QList<QPixmap>& pictures)
 
 int ListView::count() const { return d->entries.count(); }
 int ListView::add(const QString& text, int smallIcon) { return d->append(Entry{text, {}, smallIcon, false, {}}); }
+int ListView::addUnlisted(const QString& text, int smallIcon)
+{
+    return d->appendUnlisted(Entry{text, {}, smallIcon, false, {}});
+}
 void ListView::remove(int position)
 {
     d->check(position);

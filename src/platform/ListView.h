@@ -36,6 +36,8 @@ public:
     int count() const;
     // Appends an entry and returns its position.
     int add(const QString& text, int smallIcon = 0);
+    // Appends an entry unless one holds text already: its position, or -1.
+    int addUnlisted(const QString& text, int smallIcon = 0);
     void remove(int position);
     void clear();
     // See Filling.

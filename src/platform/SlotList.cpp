@@ -112,6 +112,15 @@ void SlotIndex::insert(const QString& key, int slot)
         held.insert(std::lower_bound(held.begin(), held.end(), slot), slot);
 }
 
+bool SlotIndex::insertFirst(const QString& key, int slot)
+{
+    // A key stays only while some entry holds it.
+    const auto [it, inserted] = map_.try_emplace(key);
+    if (inserted)
+        it->second.append(slot);
+    return inserted;
+}
+
 void SlotIndex::erase(const QString& key, int slot)
 {
     const auto it = map_.find(key);

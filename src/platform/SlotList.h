@@ -120,6 +120,9 @@ public:
     using Slots = QVarLengthArray<int, 1>;
 
     void insert(const QString& key, int slot);
+    // Inserts key's first slot unless an entry holds key already; whether
+    // it did. One lookup where first() and insert() would take two.
+    bool insertFirst(const QString& key, int slot);
     void erase(const QString& key, int slot);
     // The first slot, or -1.
     int first(const QString& key) const;

@@ -59,6 +59,10 @@ public:
     {
         return members().add(nick, face, hostKey);
     }
+    int addUnlisted(const QString& nick, int face, const QString& hostKey) override
+    {
+        return members().addUnlisted(nick, face, hostKey);
+    }
     void remove(int position) override { members().remove(position); }
     void showAsOwn(int position) override { members().showAsOwn(position); }
 

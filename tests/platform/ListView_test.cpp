@@ -11,6 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -114,6 +115,22 @@ protected:
         if (host)
             list->setSubItem(p, 1, *host);
         ref.rows.push_back({text, icon, host.value_or(QString()), {}});
+    }
+    // As add() for a text no entry holds; else nothing at all happens.
+    void addUnlisted(const QString& text, int icon)
+    {
+        const bool listed = ref.find(text) >= 0;
+        QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+        const int p = list->addUnlisted(text, icon);
+        if (listed) {
+            EXPECT_EQ(p, -1);
+            EXPECT_EQ(inserted.size(), 0);
+            return;
+        }
+        box->addItem(text);
+        ASSERT_EQ(p, int(ref.rows.size()));
+        ASSERT_EQ(inserted.size(), 1);
+        ref.rows.push_back({text, icon, QString(), {}});
     }
     void remove(int p)
     {
@@ -304,6 +321,47 @@ TEST_F(UserListTest, LongRandomSequenceMatchesPlainList)
 // insertion; the lists find and count them at once, and whatever else
 // happens meanwhile first tells the views of the rows before it. Qt's model
 // checker watches every step.
+// Whether a text is listed is asked of the same index that takes the new
+// entry: it must answer for every entry that holds the text, and forget it
+// with the last one that leaves.
+TEST_F(UserListTest, AnUnlistedTextIsAddedOnceAndAgainOnlyWhenNoEntryHoldsIt)
+{
+    struct Case {
+        const char* step;
+        std::function<void()> run;
+    };
+    const std::vector<Case> cases{
+        {"a new text", [&] { addUnlisted("ana", 1); }},
+        {"the same text", [&] { addUnlisted("ana", 4); }},
+        {"another case is another text", [&] { addUnlisted("Ana", 1); }},
+        {"a second entry added plainly", [&] { add("ana", 3, "h1"); }},
+        {"the first of two leaves", [&] { remove(0); }},
+        {"still held by the second", [&] { addUnlisted("ana", 1); }},
+        {"the last one leaves", [&] { remove(1); }},
+        {"no entry holds it now", [&] { addUnlisted("ana", 2); }},
+        {"an empty text", [&] { addUnlisted("", 1); }},
+        {"an empty text again", [&] { addUnlisted("", 1); }},
+        {"all leave", [&] { clear(); }},
+        {"after the list is emptied", [&] { addUnlisted("ana", 1); }},
+    };
+    const QStringList nicks{"ana", "Ana", "luis", ""};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        c.run();
+        expectSameAsReference(nicks, {"", "h1"});
+        if (HasFailure())
+            return;
+    }
+    // Enough removals on the way to renumber the slots.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 100; ++i)
+            addUnlisted(QString("n%1").arg(i % 70), 1);
+        while (ref.rows.size() > 1)
+            remove(0);
+        expectSameAsReference({"n0", "n69", "n1", "ana"}, {""});
+    }
+}
+
 TEST_F(UserListTest, AFillingReachesTheViewsInOneInsertion)
 {
     add("antes", 1, std::nullopt);
