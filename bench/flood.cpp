@@ -6,6 +6,7 @@
 //   bench_flood --console  the server console on screen too
 //   bench_flood --ignore N first ignores N nicks that never speak and turns
 //                          the flood check on: every line asks both
+//   bench_flood --lines N  N lines instead of 100,000
 #include "common/BenchSupport.h"
 #include "core/Function.h"
 #include "core/frmIRC.h"
@@ -14,6 +15,12 @@
 #include "windows/frmServer.h"
 
 #include <QApplication>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 int main(int argc, char** argv)
 {
@@ -30,7 +37,8 @@ int main(int argc, char** argv)
         Function::Ignorar(QStringLiteral("callado%1").arg(i), QStringLiteral("+"));
     Function::AntiFlood = ignored > 0;
 
-    const int total = 100000;
+    const qsizetype linesAt = args.indexOf(QStringLiteral("--lines"));
+    const int total = linesAt > 0 && linesAt + 1 < args.size() ? args[linesAt + 1].toInt() : 100000;
     QByteArray flood = bench::chatFlood(total, [](int) { return QByteArray("#sala"); }, "fin");
 
     const platform::LogBox* console = frmServer::instance()->RichTextBox1;
@@ -40,11 +48,13 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     const double cpu = bench::cpuMs();
+    CALLGRIND_TOGGLE_COLLECT;
     server.sendPaced(flood);
     if (!server.waitForReceived("PONG :fin")) {
         std::fprintf(stderr, "flood: no PONG\n");
         return 1;
     }
+    CALLGRIND_TOGGLE_COLLECT;
     const double seconds = clock.elapsed() / 1000.0, cpuSeconds = (bench::cpuMs() - cpu) / 1000.0;
     flood.clear();
     bench::Server::waitUntil([] { return false; }, 500);  // the last repaints

@@ -39,9 +39,56 @@ const QList<QString>& EmoticonCodes()
     return codes;
 }
 
+// Called on every parameter of every line, mostly on text escaped already:
+// such a text is given back as it is, without a copy.
 QString TextoHTML(QString text)
 {
-    return text.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+    const qsizetype lt = text.indexOf(u'<'), gt = text.indexOf(u'>');
+    if (lt < 0 && gt < 0)
+        return text;
+    const qsizetype first = lt < 0 ? gt : gt < 0 ? lt : std::min(lt, gt);
+    const QChar* const chars = text.constData();
+    qsizetype brackets = 0;
+    for (qsizetype i = first; i < text.size(); ++i)
+        brackets += chars[i] == u'<' || chars[i] == u'>';
+    QString out(text.size() + 3 * brackets, Qt::Uninitialized);
+    QChar* end = std::copy(chars, chars + first, out.data());
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar c = chars[i];
+        if (c != u'<' && c != u'>') {
+            *end++ = c;
+            continue;
+        }
+        for (QChar e : {QChar(u'&'), QChar(c == u'<' ? u'l' : u'g'), QChar(u't'), QChar(u';')})
+            *end++ = e;
+    }
+    return out;
+}
+
+namespace {
+// Whether text holds word at i.
+bool holds(QStringView text, qsizetype i, QStringView word)
+{
+    if (i < 0 || i + word.size() > text.size())
+        return false;
+    for (qsizetype k = 0; k < word.size(); ++k)
+        if (text[i + k] != word[k])
+            return false;
+    return true;
+}
+}  // namespace
+
+void QuitaScripts(QString& text)
+{
+    // No removal can happen, nor join what a later one removes, unless the
+    // text holds "php" or "script>": one look at each "p" tells.
+    const QStringView t(text);
+    qsizetype p = t.indexOf(u'p');
+    while (p >= 0 && !holds(t, p, u"php") && !holds(t, p - 4, u"script>"))
+        p = t.indexOf(u'p', p + 1);
+    if (p < 0)
+        return;
+    text.remove(QStringLiteral("<script>")).remove(QStringLiteral("php")).remove(QStringLiteral("</script>"));
 }
 
 QString ColorHTML(qint16 index)
@@ -319,7 +366,7 @@ QString FormatoHTML(QString& text)
 {
     FormatState state;
     FormatoHTML(text, state);
-    platform::resumeNext("FormatoHTML closing tags", [&] { text += ClosingTags(state); });
+    platform::resumeNext("FormatoHTML closing tags", [&] { appendClosingTags(text, state); });
     return text;
 }
 
@@ -328,6 +375,12 @@ QString FormatoHTML(QString& text, FormatState& state)
     using platform::resumeNext;
     resumeNext("FormatoHTML emoticons", [&] { replaceEmoticons(text); });
     resumeNext("FormatoHTML list pictures", [&] { replaceListPictures(text); });
+    bool inOnePass = false;
+    resumeNext("FormatoHTML codes", [&] {
+        inOnePass = replaceCodesInOnePass(text, state.colour, state.bold, state.underline);
+    });
+    if (inOnePass)
+        return text;
     resumeNext("FormatoHTML colours", [&] { replaceColourCodes(text, state.colour); });
     resumeNext("FormatoHTML bold", [&] { replaceToggles(text, 2, state.bold, u"<b>", u"</b>"); });
     resumeNext("FormatoHTML underline", [&] { replaceToggles(text, 31, state.underline, u"<u>", u"</u>"); });
@@ -335,15 +388,20 @@ QString FormatoHTML(QString& text, FormatState& state)
     return text;
 }
 
+void appendClosingTags(QString& text, const FormatState& state)
+{
+    if (state.underline)
+        text += u"</u>";
+    if (state.bold)
+        text += u"</b>";
+    if (state.colour.open)
+        text += u"</font>";
+}
+
 QString ClosingTags(const FormatState& state)
 {
     QString tags;
-    if (state.underline)
-        tags += u"</u>"_s;
-    if (state.bold)
-        tags += u"</b>"_s;
-    if (state.colour.open)
-        tags += u"</font>"_s;
+    appendClosingTags(tags, state);
     return tags;
 }
 

@@ -1,4 +1,5 @@
-// The colour pass, n log n.
+// The colour pass, n log n, and the four code passes in one walk where they
+// allow it.
 //
 // The text only ever changes at a Chr(3): its code (the Chr(3) and up to
 // five digits and commas after it) becomes a tag, "</font>" or nothing. So
@@ -99,6 +100,24 @@ public:
 private:
     std::vector<size_t> next_;
 };
+
+constexpr QStringView kClose = u"</font>";
+constexpr QStringView kFont = u"<font color='";
+constexpr QStringView kBackground = u"' STYLE='background: ";
+constexpr QStringView kTagEnd = u"'>";
+
+void appendTag(QString& out, bool closeFirst, qint16 foreground, qint16 background)
+{
+    if (closeFirst)
+        out += kClose;
+    out.append(kFont).append(ColorHTML(foreground)).append(kBackground).append(ColorHTML(background)).append(kTagEnd);
+}
+
+qsizetype tagLength(bool closeFirst, qint16 foreground, qint16 background)
+{
+    return (closeFirst ? kClose.size() : 0) + kFont.size() + ColorHTML(foreground).size() + kBackground.size() +
+           ColorHTML(background).size() + kTagEnd.size();
+}
 
 enum class Fate : quint8 { Kept, Removed, Closed, Tagged };
 
@@ -211,11 +230,6 @@ private:
     // Where the characters of segment s that are still there begin.
     qsizetype rest(size_t s) const { return segments_[s].begin + 1 + segments_[s].taken; }
 
-    static constexpr QStringView kClose = u"</font>";
-    static constexpr QStringView kFont = u"<font color='";
-    static constexpr QStringView kBackground = u"' STYLE='background: ";
-    static constexpr QStringView kTagEnd = u"'>";
-
     // What a segment's Chr(3) became, and its length.
     static void appendFate(QString& out, const Segment& seg)
     {
@@ -223,12 +237,7 @@ private:
         case Fate::Kept: out += QChar(kColour); break;
         case Fate::Removed: break;
         case Fate::Closed: out += kClose; break;
-        case Fate::Tagged:
-            if (seg.closeFirst)
-                out += kClose;
-            out.append(kFont).append(ColorHTML(seg.foreground)).append(kBackground)
-                .append(ColorHTML(seg.background)).append(kTagEnd);
-            break;
+        case Fate::Tagged: appendTag(out, seg.closeFirst, seg.foreground, seg.background); break;
         }
     }
     static qsizetype fateLength(const Segment& seg)
@@ -239,8 +248,7 @@ private:
         case Fate::Closed: return kClose.size();
         case Fate::Tagged: break;
         }
-        return (seg.closeFirst ? kClose.size() : 0) + kFont.size() + ColorHTML(seg.foreground).size() +
-               kBackground.size() + ColorHTML(seg.background).size() + kTagEnd.size();
+        return tagLength(seg.closeFirst, seg.foreground, seg.background);
     }
 
     // Takes the count code characters after segment s's Chr(3): those that
@@ -346,6 +354,74 @@ void replaceColourCodes(QString& text, ColourState& state)
         state.open = true;
     }
     text = edited.result();
+}
+
+bool replaceCodesInOnePass(QString& text, ColourState& colour, bool& bold, bool& underline)
+{
+    static constexpr QStringView kPlain = u"</u></b></font> </font>";
+    auto isCode = [](char16_t c) { return c == kColour || c == 2 || c == 31 || c == 15; };
+    const QChar* const chars = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = std::find_if(chars, chars + n, [&](QChar c) { return isCode(c.unicode()); }) - chars;
+    if (i == n)
+        return true;
+    ColourState c = colour;
+    bool b = bold, u = underline;
+    QString out;
+    out.reserve(n + 64);
+    out.append(chars, i);
+    while (i < n) {
+        switch (chars[i].unicode()) {
+        case 2:
+            b = !b;
+            out += b ? u"<b>" : u"</b>";
+            ++i;
+            break;
+        case 31:
+            u = !u;
+            out += u ? u"<u>" : u"</u>";
+            ++i;
+            break;
+        case 15:
+            out += kPlain;
+            ++i;
+            break;
+        default: {  // Chr(3)
+            Run run;
+            int k = 0;
+            for (qsizetype j = i + 1; j < n && k < kLongestCode && inCode(chars[j].unicode()); ++j)
+                run[size_t(k++)] = chars[j].unicode();
+            if (k == 0 || !isDigit(run[0])) {
+                // Removed, the search would go on past the character that
+                // takes its place.
+                if (!c.open && i + 1 < n && chars[i + 1] == QChar(kColour))
+                    return false;
+                if (c.open)
+                    out += kClose;
+                c.open = false;
+                ++i;
+                break;
+            }
+            const Shape& shape = *std::find_if(kShapes.begin(), kShapes.end(),
+                                               [&](const Shape& s) { return fits(s, run, k); });
+            c.foreground = number(run, 0, shape.foreground);
+            if (shape.background)
+                c.background = number(run, shape.foreground + 1, shape.background);
+            appendTag(out, c.open, c.foreground, c.background);
+            c.open = true;
+            i += 1 + shape.length();
+            break;
+        }
+        }
+        const qsizetype next = std::find_if(chars + i, chars + n, [&](QChar ch) { return isCode(ch.unicode()); }) - chars;
+        out.append(chars + i, next - i);
+        i = next;
+    }
+    text = std::move(out);
+    colour = c;
+    bold = b;
+    underline = u;
+    return true;
 }
 
 }  // namespace Function
