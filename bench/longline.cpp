@@ -20,7 +20,7 @@
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     bench::Server server;
     frmIRC* irc = bench::connectShown(server);

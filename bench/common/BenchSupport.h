@@ -3,6 +3,7 @@
 // the same process that floods the client through a real socket.
 #include "core/Function.h"
 #include "core/frmIRC.h"
+#include "platform/Memory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,9 +46,20 @@ inline double cpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Benches draw offscreen unless a display is there (xvfb-run).
-inline void offscreenWithoutDisplay()
+// The processor time of the calling thread, in ms: the program's own
+// thread, without the workers beside it.
+inline double threadCpuMs()
 {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Called first: the heap gives memory back as the program's does, and the
+// bench draws offscreen unless a display is there (xvfb-run).
+inline void startAsTheProgram()
+{
+    platform::keepHeapCompact();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

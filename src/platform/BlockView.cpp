@@ -106,10 +106,11 @@ QTextDocument* BlockView::document(int block) const
 
 int BlockView::blockHeight(int block) const
 {
-    quint32& known = heights_[size_t(block)];
+    quint32 known = heights_.get(size_t(block));
     if (known == 0) {
         const int height = std::clamp(int(std::ceil(document(block)->size().height())), 1, INT_MAX / 2);
         known = quint32(height);
+        heights_.set(size_t(block), known);
         knownHeights_ += height;
         ++knownCount_;
     }
@@ -124,7 +125,7 @@ int BlockView::estimatedHeight() const
 
 void BlockView::forgetHeights()
 {
-    heights_.fill(0u);
+    heights_.reset();
     knownHeights_ = 0;
     knownCount_ = 0;
     endValid_ = false;
@@ -246,7 +247,8 @@ void BlockView::scrollToPixel(int y)
         Pos p;
         const int line = lineStep();
         for (; p.block < blockCount() - 1; ++p.block) {
-            const int height = heights_[size_t(p.block)] ? heights_[size_t(p.block)] : line;
+            const quint32 known = heights_.get(size_t(p.block));
+            const int height = known ? int(known) : line;
             if (y < height)
                 break;
             y -= height;
@@ -273,7 +275,7 @@ void BlockView::scrollByPixels(int dy) { setPosition(moveBy(current(), dy)); }
 void BlockView::resetBlocks(int count)
 {
     documents_.clear();
-    heights_.assign(size_t(count), 0);
+    heights_.assign(size_t(count));
     forgetHeights();
     pos_ = Pos();
     atEnd_ = followsUser_;
@@ -287,14 +289,13 @@ void BlockView::blocksChanged(int from, int count)
 {
     for (int i = from; i < blockCount(); ++i) {
         documents_.remove(i);
-        quint32& known = heights_[size_t(i)];
-        if (known) {
+        if (const quint32 known = heights_.get(size_t(i))) {
             knownHeights_ -= known;
             --knownCount_;
-            known = 0;
+            heights_.set(size_t(i), 0);
         }
     }
-    heights_.resize(size_t(count), 0);
+    heights_.resize(size_t(count));
     endValid_ = false;
     scheduleRefresh();
 }
