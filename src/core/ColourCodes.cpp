@@ -106,17 +106,39 @@ constexpr QStringView kFont = u"<font color='";
 constexpr QStringView kBackground = u"' STYLE='background: ";
 constexpr QStringView kTagEnd = u"'>";
 
+// The names ColorHTML gives, to be copied from without a copy of their own.
+struct ColourNames {
+    std::array<QString, 18> names;
+    qsizetype longest = 0;
+    ColourNames()
+    {
+        for (qint16 i = 0; i < 18; ++i) {
+            names[size_t(i)] = ColorHTML(i);
+            longest = std::max(longest, names[size_t(i)].size());
+        }
+    }
+};
+const ColourNames& colourNames()
+{
+    static const ColourNames names;
+    return names;
+}
+QStringView colourName(qint16 index)
+{
+    return index >= 0 && index < 18 ? QStringView(colourNames().names[size_t(index)]) : QStringView();
+}
+
 void appendTag(QString& out, bool closeFirst, qint16 foreground, qint16 background)
 {
     if (closeFirst)
         out += kClose;
-    out.append(kFont).append(ColorHTML(foreground)).append(kBackground).append(ColorHTML(background)).append(kTagEnd);
+    out.append(kFont).append(colourName(foreground)).append(kBackground).append(colourName(background)).append(kTagEnd);
 }
 
 qsizetype tagLength(bool closeFirst, qint16 foreground, qint16 background)
 {
-    return (closeFirst ? kClose.size() : 0) + kFont.size() + ColorHTML(foreground).size() + kBackground.size() +
-           ColorHTML(background).size() + kTagEnd.size();
+    return (closeFirst ? kClose.size() : 0) + kFont.size() + colourName(foreground).size() + kBackground.size() +
+           colourName(background).size() + kTagEnd.size();
 }
 
 enum class Fate : quint8 { Kept, Removed, Closed, Tagged };
@@ -359,31 +381,38 @@ void replaceColourCodes(QString& text, ColourState& state)
 bool replaceCodesInOnePass(QString& text, ColourState& colour, bool& bold, bool& underline)
 {
     static constexpr QStringView kPlain = u"</u></b></font> </font>";
-    auto isCode = [](char16_t c) { return c == kColour || c == 2 || c == 31 || c == 15; };
+    // The most a code adds: a tag of the two longest colour names, after
+    // "</font>", less the Chr(3) and one digit.
+    static const qsizetype kMostAdded =
+        kClose.size() + kFont.size() + kBackground.size() + kTagEnd.size() + 2 * colourNames().longest - 2;
+    auto isCode = [](QChar c) { return c == QChar(kColour) || c == QChar(2) || c == QChar(31) || c == QChar(15); };
     const QChar* const chars = text.constData();
     const qsizetype n = text.size();
-    qsizetype i = std::find_if(chars, chars + n, [&](QChar c) { return isCode(c.unicode()); }) - chars;
-    if (i == n)
+    const qsizetype codes = std::count_if(chars, chars + n, isCode);
+    if (codes == 0)
         return true;
     ColourState c = colour;
     bool b = bold, u = underline;
-    QString out;
-    out.reserve(n + 64);
-    out.append(chars, i);
+    // Written through a pointer into room for the most the codes can add.
+    QString out(n + codes * std::max(kMostAdded, kPlain.size()), Qt::Uninitialized);
+    QChar* o = out.data();
+    auto put = [&o](QStringView s) { o = std::copy(s.begin(), s.end(), o); };
+    qsizetype i = std::find_if(chars, chars + n, isCode) - chars;
+    o = std::copy(chars, chars + i, o);
     while (i < n) {
         switch (chars[i].unicode()) {
         case 2:
             b = !b;
-            out += b ? u"<b>" : u"</b>";
+            put(b ? u"<b>" : u"</b>");
             ++i;
             break;
         case 31:
             u = !u;
-            out += u ? u"<u>" : u"</u>";
+            put(u ? u"<u>" : u"</u>");
             ++i;
             break;
         case 15:
-            out += kPlain;
+            put(kPlain);
             ++i;
             break;
         default: {  // Chr(3)
@@ -397,7 +426,7 @@ bool replaceCodesInOnePass(QString& text, ColourState& colour, bool& bold, bool&
                 if (!c.open && i + 1 < n && chars[i + 1] == QChar(kColour))
                     return false;
                 if (c.open)
-                    out += kClose;
+                    put(kClose);
                 c.open = false;
                 ++i;
                 break;
@@ -407,16 +436,23 @@ bool replaceCodesInOnePass(QString& text, ColourState& colour, bool& bold, bool&
             c.foreground = number(run, 0, shape.foreground);
             if (shape.background)
                 c.background = number(run, shape.foreground + 1, shape.background);
-            appendTag(out, c.open, c.foreground, c.background);
+            if (c.open)
+                put(kClose);
+            put(kFont);
+            put(colourName(c.foreground));
+            put(kBackground);
+            put(colourName(c.background));
+            put(kTagEnd);
             c.open = true;
             i += 1 + shape.length();
             break;
         }
         }
-        const qsizetype next = std::find_if(chars + i, chars + n, [&](QChar ch) { return isCode(ch.unicode()); }) - chars;
-        out.append(chars + i, next - i);
+        const qsizetype next = std::find_if(chars + i, chars + n, isCode) - chars;
+        o = std::copy(chars + i, chars + next, o);
         i = next;
     }
+    out.truncate(o - out.constData());
     text = std::move(out);
     colour = c;
     bold = b;
