@@ -7,6 +7,10 @@
 #include <atomic>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -219,6 +223,16 @@ void BlockStore::append(QStringView text)
     char* out = roomFor(3 * text.size());
     const char* const begin = out;
     const QChar* c = text.begin();
+#ifdef __SSE2__
+    // Eight characters at a time while they are all ASCII.
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+    for (; text.end() - c >= 8; c += 8, out += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, nonAscii), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+    }
+#endif
     for (; c != text.end() && c->unicode() < 0x80; ++c)
         *out++ = char(c->unicode());
     if (c != text.end()) {

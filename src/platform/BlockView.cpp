@@ -73,7 +73,13 @@ qsizetype BlockView::layoutMemory() const { return qsizetype(heights_.memoryUsed
 
 int BlockView::contentWidth() const { return std::max(1, viewport()->width() - 2 * marginX); }
 int BlockView::contentHeight() const { return std::max(1, viewport()->height() - 2 * marginY); }
-int BlockView::lineStep() const { return QFontMetrics(layoutFont()).lineSpacing(); }
+// Asked at every line appended (auto-scroll): known until the font changes.
+int BlockView::lineStep() const
+{
+    if (lineStep_ == 0)
+        lineStep_ = QFontMetrics(layoutFont()).lineSpacing();
+    return lineStep_;
+}
 
 // The skin's style sheet sets the font when the view is polished: a view
 // laid out before it is first shown must already use that font.
@@ -305,13 +311,15 @@ void BlockView::blocksChanged(int from, int count)
 void BlockView::scheduleRefresh()
 {
     scrollBarDirty_ = true;
-    if (!isVisible())
+    if (!isVisible() || refreshAsked_)
         return;  // a hidden view catches up when it is painted
+    refreshAsked_ = true;
     requestRepaint(this, [this] { refresh(); });
 }
 
 void BlockView::refresh()
 {
+    refreshAsked_ = false;
     syncScrollBar();
     // Painted now, so that the round knows what painting cost.
     viewport()->repaint();
@@ -445,6 +453,7 @@ void BlockView::resizeEvent(QResizeEvent* event)
 void BlockView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        lineStep_ = 0;
         documents_.clear();
         forgetHeights();
         scheduleRefresh();
