@@ -130,6 +130,8 @@ private:
             client_->write(paced_.constData() + pacedAt_, n);
             pacedAt_ += n;
         }
+        if (pacedAt_ == paced_.size())
+            paced_.clear();  // sent: not the client's memory to count
     }
 
     QTcpServer server_;
