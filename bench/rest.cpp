@@ -1,10 +1,10 @@
 // Start-up and rest. The chat in this process: the time from the process's
 // start to its main window on screen, then connected to the bench's server
 // and in its room, the resident memory after SECONDS at rest (10 unless
-// given), and what of the web engine and of a GL driver is mapped. Given a
-// command, the same of that program (another client, to compare): started
-// with %PORT% in its arguments replaced by the server's port, its first
-// window seen mapped on the display.
+// given), and what of the web engine, of a GL driver and of the media
+// engine is mapped. Given a command, the same of that program (another
+// client, to compare): started with %PORT% in its arguments replaced by the
+// server's port, its first window seen mapped on the display.
 //
 //   xvfb-run -a bench_rest [SECONDS]
 //   xvfb-run -a bench_rest SECONDS hexchat -d DIR irc://127.0.0.1:%PORT%/#sala
@@ -56,7 +56,7 @@ QString mappedOf(qint64 pid)
 {
     QStringList found;
     for (const QByteArray& line : procFile(pid, "maps").split('\n'))
-        for (const char* name : {"WebEngine", "_dri.so", "libLLVM", "libGLX_mesa"}) {
+        for (const char* name : {"WebEngine", "_dri.so", "libLLVM", "libGLX_mesa", "Multimedia", "libgst"}) {
             const QString file = QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
             if (line.contains(name) && !found.contains(file))
                 found << file;
@@ -99,7 +99,7 @@ bool joinThenRest(bench::Server& server, int seconds)
 void report(const char* who, double shownMs, bool joined, int seconds, qint64 pid)
 {
     std::printf("%s: window shown %.0f ms after the process started; %s; after %d s at rest %.1f MiB resident; "
-                "web engine or GL driver mapped: %s\n",
+                "web engine, GL driver or media engine mapped: %s\n",
                 who, shownMs, joined ? "connected and in the room" : "NOT CONNECTED", seconds, residentMiB(pid),
                 qPrintable(mappedOf(pid)));
 }

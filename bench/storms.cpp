@@ -26,17 +26,40 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
+// Runs the event loop, asleep between events as the program's own is, until
+// done (looked at every 50 ms) or ms have passed; whether it was done.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(50);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void idle(int ms) { waitFor([] { return false; }, ms); }
+
 // How late the event loop runs, from a precise timer that expects itself
 // every 20 ms: the worst delay overall and since a mark. It also counts the
-// alerts on screen at each tick.
-class LoopWatch {
+// alerts on screen, from their show and hide events.
+class LoopWatch : public QObject {
 public:
     LoopWatch()
     {
+        QCoreApplication::instance()->installEventFilter(this);
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(kEvery);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -58,7 +81,7 @@ public:
     void waitForAlertsGone() const
     {
         const qint64 from = nowMs();
-        bench::Server::waitUntil([&] { return nowMs() - from > 30000 || nowMs() - lastAlertSeen_ > 500; }, 40000);
+        waitFor([&] { return nowMs() - from > 30000 || nowMs() - lastAlertSeen_ > 500; }, 40000);
     }
 
 private:
@@ -74,13 +97,17 @@ private:
         worst_ = std::max(worst_, late);
         if (marked_)
             worstSinceMark_ = std::max(worstSinceMark_, late);
-        int alerts = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<frmAlert*>(w))
-                ++alerts;
-        alertsAtMost_ = std::max(alertsAtMost_, alerts);
-        if (alerts > 0)
+        if (alerts_ > 0)
             lastAlertSeen_ = now;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<frmAlert*>(watched)) {
+            alerts_ += event->type() == QEvent::Show ? 1 : -1;
+            alertsAtMost_ = std::max(alertsAtMost_, alerts_);
+            lastAlertSeen_ = clock_.elapsed();
+        }
+        return false;
     }
     static double threadCpuMs()
     {
@@ -94,11 +121,10 @@ private:
     double lastCpu_ = threadCpuMs(), longestTurn_ = 0;
     double worst_ = 0, worstSinceMark_ = 0;
     bool marked_ = false;
-    int alertsAtMost_ = 0;
+    int alerts_ = 0, alertsAtMost_ = 0;
     qint64 lastAlertSeen_ = -1;
 };
 
-void idle(int ms) { bench::Server::waitUntil([] { return false; }, ms); }
 
 QByteArray privateLine(int i)
 {
@@ -112,12 +138,33 @@ int shown(const QList<T*>& windows)
     return int(std::count_if(windows.cbegin(), windows.cend(), [](const T* w) { return w->isVisible(); }));
 }
 
-void printPong(const char* what, double ms)
+// The PONG, and the processor time the program took until it came: on a
+// machine busy with other work the one grows, the other hardly.
+struct Pong {
+    double ms = -1, cpuMs = 0;
+};
+Pong pongTo(bench::Server& server, const QByteArray& lines, const char* token)
 {
-    if (ms < 0)
+    server.clearReceived();
+    const QByteArray pong = QByteArray("PONG :") + token;
+    const double cpu = bench::cpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    server.send(lines + "PING :" + token + "\r\n");
+    Pong p;
+    // Looked at every 50 ms: the time is told to that.
+    if (waitFor([&] { return server.received().contains(pong); }, 120000))
+        p.ms = clock.nsecsElapsed() / 1e6;
+    p.cpuMs = bench::cpuMs() - cpu;
+    return p;
+}
+
+void printPong(const char* what, const Pong& p)
+{
+    if (p.ms < 0)
         std::printf("%s: no PONG within two minutes\n", what);
     else
-        std::printf("%s: PONG after %.2f s\n", what, ms / 1000);
+        std::printf("%s: PONG after %.2f s (%.2f s of processor time)\n", what, p.ms / 1000, p.cpuMs / 1000);
 }
 
 // Whether a minimised window stays off the screen: without a window
@@ -135,15 +182,15 @@ bool minimisedStaysOff()
 int partners(bench::Server& server, int n)
 {
     Function::PrivadosEnVentanas = true;
-    LoopWatch loop;
     const double before = bench::residentMiB();
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += privateLine(i);
-    const double pong = bench::timeToPong(server, burst, "partners");
+    LoopWatch loop;
+    const Pong pong = pongTo(server, burst, "partners");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
-    bench::Server::waitUntil([&] { return shown(Function::VentanasPrivado.open()) == n; }, 120000);
+    waitFor([&] { return shown(Function::VentanasPrivado.open()) == n; }, 120000);
     const double allShown = (loop.nowMs() - pongAt) / 1000.0;
     loop.waitForAlertsGone();
     idle(2000);
@@ -175,7 +222,7 @@ int spread(bench::Server& server, int n)
         server.send(lines);
         idle(50);
     }
-    const double pong = bench::timeToPong(server, QByteArray(), "spread");
+    const Pong pong = pongTo(server, QByteArray(), "spread");
     const qint64 lastLine = loop.nowMs();
     loop.waitForAlertsGone();
     printPong("spread", pong);
@@ -190,15 +237,15 @@ int spread(bench::Server& server, int n)
 
 int joins(bench::Server& server, int n)
 {
-    LoopWatch loop;
     const double before = bench::residentMiB(), shmBefore = bench::memoryMiB("RssShmem:");
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += ":yo!y@10.0.0.1 JOIN :#forzada" + QByteArray::number(i) + "\r\n";
-    const double pong = bench::timeToPong(server, burst, "joins");
+    LoopWatch loop;
+    const Pong pong = pongTo(server, burst, "joins");
     const qint64 pongAt = loop.nowMs();
     loop.mark();
-    bench::Server::waitUntil([&] { return shown(Function::VentanasSala.open()) == n; }, 120000);
+    waitFor([&] { return shown(Function::VentanasSala.open()) == n; }, 120000);
     const double allShown = (loop.nowMs() - pongAt) / 1000.0;
     idle(3000);  // the last ones painted
     const double after = bench::residentMiB(), shm = bench::memoryMiB("RssShmem:") - shmBefore;
@@ -222,7 +269,7 @@ int answers(bench::Server& server, int n)
     QByteArray burst;
     for (int i = 0; i < n; ++i)
         burst += privateLine(i);
-    const double pong = bench::timeToPong(server, burst, "answers");
+    const Pong pong = pongTo(server, burst, "answers");
     const auto answered = [&] { return int(server.received().count("PRIVMSG amigo")); };
     const int untilPong = answered();
     idle(20000);

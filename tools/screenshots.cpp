@@ -315,8 +315,7 @@ int main(int argc, char** argv)
     };
     QTimer::singleShot(1100, [&] { grabScreen("18-alerts-sliding"); });
     QTimer::singleShot(2600, [&] { grabScreen("19-alerts-resting"); });
-    // Both lines leave before any is handled: the first alert's wait would
-    // hold up the second one's sending.
+    // Both lines leave before either is handled.
     ana.socket.write("PRIVMSG marta :hola marta! tienes un momento? :)\r\n");
     crowd[2]->socket.write("PRIVMSG marta :marta, te paso el enlace luego\r\n");
     ana.socket.flush();

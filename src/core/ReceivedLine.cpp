@@ -1,5 +1,6 @@
 #include "core/ReceivedLine.h"
 
+#include "core/Function.h"
 #include "platform/Text.h"
 
 using namespace platform;
@@ -41,3 +42,45 @@ ReceivedLine splitLine(const QString& line)
     }
     return r;
 }
+
+namespace chat {
+
+QString processParam(QString& msg)
+{
+    msg = Function::TextoHTML(msg);
+    return firstParam(msg);
+}
+
+QString firstParam(const QString& msg)
+{
+    if (msg.startsWith(u':'))
+        return msg.mid(1);
+    const qsizetype blank = msg.indexOf(u' ');
+    if (blank >= 1)
+        return msg.left(blank);
+    return msg;
+}
+
+QString processRest(const QString& msg)
+{
+    if (msg.startsWith(u':'))
+        return QString();
+    const qsizetype blank = msg.indexOf(u' ');
+    return blank < 0 ? QString() : msg.mid(blank + 1);
+}
+
+QString IdentificaChannel(QString nDatos)
+{
+    const int h = InStr(nDatos, QStringLiteral("#"));
+    const int k = InStr(nDatos, QStringLiteral(":"));
+    return Mid(nDatos, h + 1, k - h - 2);
+}
+
+QString QuikChannel(QString nDatos)
+{
+    const int h = InStr(nDatos, QStringLiteral("#"));
+    const int s = InStr(nDatos, QStringLiteral(" "));
+    return Mid(nDatos, h + 1, s - h - 1);
+}
+
+}  // namespace chat

@@ -1,5 +1,6 @@
 #pragma once
-// How the dispatcher reads one received line. Pure: no state, no windows.
+// How the dispatcher reads one received line, and the line parsers every
+// branch of it uses. Pure: no state, no windows.
 //
 // In: the line as the server sent it, without CR and LF.
 // Out: for a line that starts with ":", the sender (from after the ":" up
@@ -28,3 +29,22 @@ struct ReceivedLine {
 };
 
 ReceivedLine splitLine(const QString& line);
+
+namespace chat {
+
+// The line parsers. processParam escapes "<" and ">" in msg itself, then
+// returns its first parameter (after a leading ":", everything after it).
+QString processParam(QString& msg);
+// The same first parameter, not escaped.
+QString firstParam(const QString& msg);
+// The text after msg's first blank, or "" when msg starts with ":" or holds
+// no blank.
+QString processRest(const QString& msg);
+// The channel name (without "#") of a channel message body; throws when the
+// body has no ":" after its "#".
+QString IdentificaChannel(QString nDatos);
+// The channel name (without "#") at the head of a parameter text; throws
+// when no blank follows the "#".
+QString QuikChannel(QString nDatos);
+
+}  // namespace chat

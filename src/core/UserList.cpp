@@ -23,23 +23,44 @@ QList<QPixmap> userFaces()
 
 QColor ownNickColor() { return platform::vbColor(0xF4B795); }
 
-QStringList clonesOf(const platform::ListView& list, const QString& nick, const QString& hostKey)
+namespace chat {
+
+UserListMembers::UserListMembers(platform::ListView& list, platform::ListBox* twin) : list_(list), twin_(twin) {}
+
+int UserListMembers::count() const { return list_.count(); }
+
+QString UserListMembers::nick(int position) const { return list_.text(position); }
+
+int UserListMembers::find(const QString& nick) const { return list_.find(nick); }
+
+QList<int> UserListMembers::findAll(const QString& nick) const { return list_.findAll(nick); }
+
+QList<int> UserListMembers::withHostKey(const QString& hostKey, int limit) const
 {
-    constexpr int kMaxClones = 10;
-    QStringList clones;
-    // Asking for no more matches than can be needed keeps a JOIN's cost
-    // bounded however many entries share the host key.
-    const int limit = kMaxClones + int(list.findAll(nick).size());
-    for (const int pos : list.findBySubItem1(hostKey, limit)) {
-        const QString other = list.text(pos);
-        if (other == nick)
-            continue;
-        clones << other;
-        if (clones.size() == kMaxClones)
-            break;
-    }
-    return clones;
+    return list_.findBySubItem1(hostKey, limit);
 }
+
+int UserListMembers::add(const QString& nick, int face, const QString& hostKey)
+{
+    if (twin_)
+        twin_->addItem(nick);
+    const int position = list_.add(nick, face);
+    // An entry without a host key has none to set: SubItems(1) reads "".
+    if (!hostKey.isEmpty())
+        list_.setSubItem(position, 1, hostKey);
+    return position;
+}
+
+void UserListMembers::remove(int position)
+{
+    if (twin_)
+        twin_->removeItem(position);
+    list_.remove(position);
+}
+
+void UserListMembers::showAsOwn(int position) { list_.setForeColor(position, ownNickColor()); }
+
+}  // namespace chat
 
 void markIgnored(platform::ListView& list, int position, bool ignored)
 {

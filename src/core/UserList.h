@@ -1,8 +1,10 @@
 #pragma once
 // What the main window's user list and every room window's share: the
-// four faces of their image list, the own nick's colour, the clones a JOIN
-// reports, the ignore marks, and what both nick menus do with the nick
-// chosen last (NickSeleccionado).
+// four faces of their image list, the own nick's colour, the room's users
+// standing in the list, the ignore marks, and what both nick menus do with
+// the nick chosen last (NickSeleccionado).
+#include "core/Room.h"
+
 #include <QColor>
 #include <QList>
 #include <QPixmap>
@@ -11,8 +13,9 @@
 
 class QAction;
 namespace platform {
+class ListBox;
 class ListView;
-}
+}  // namespace platform
 
 // SmallIcon 1 ordinary user, 2 ignored, 3 the own nick, 4 a nick that came
 // with "@" or "+".
@@ -21,10 +24,29 @@ QList<QPixmap> userFaces();
 // The own nick's entry: &HF4B795.
 QColor ownNickColor();
 
-// The nicks of the entries, in list order, whose host key (SubItems(1)) is
-// hostKey and whose text is not nick: the clones a JOIN of nick reports.
-// At most the first 10, so one shared host cannot flood the view.
-QStringList clonesOf(const platform::ListView& list, const QString& nick, const QString& hostKey);
+namespace chat {
+
+// A room's users in a window's user list: the entry's text is the nick,
+// SmallIcon its face, SubItems(1) its host key. The main window's list
+// keeps a twin, a list box of the same nicks in the same order.
+class UserListMembers final : public RoomMembers {
+public:
+    explicit UserListMembers(platform::ListView& list, platform::ListBox* twin = nullptr);
+    int count() const override;
+    QString nick(int position) const override;
+    int find(const QString& nick) const override;
+    QList<int> findAll(const QString& nick) const override;
+    QList<int> withHostKey(const QString& hostKey, int limit) const override;
+    int add(const QString& nick, int face, const QString& hostKey) override;
+    void remove(int position) override;
+    void showAsOwn(int position) override;
+
+private:
+    platform::ListView& list_;
+    platform::ListBox* twin_;
+};
+
+}  // namespace chat
 
 // The entry at position marked ignored (the sad face, silver) or no longer
 // ignored (the smiling face, black, whatever face it had).

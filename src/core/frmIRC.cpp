@@ -4,6 +4,8 @@
 
 #include "core/Function.h"
 #include "core/Hosts.h"
+#include "core/MainRoom.h"
+#include "core/Session.h"
 #include "core/frmDialog.h"
 #include "media/frmMedia.h"
 #include "media/frmPlay.h"
@@ -13,7 +15,6 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/HtmlView.h"
-#include "platform/LineReader.h"
 #include "platform/ListView.h"
 #include "platform/LogBox.h"
 #include "platform/Skin.h"
@@ -46,14 +47,19 @@ const QString kWelcomePicture =
 }  // namespace
 
 frmIRC::frmIRC()
+    : Robot(this, [this](QString& text) { RoomMsg(text, CanalActual); }),
+      Promotion(this),
+      session_(std::make_unique<chat::Session>(static_cast<chat::SessionWindows&>(*this))),
+      BufferIRC(session_->BufferIRC),
+      NickServidor(session_->dispatcher.NickServidor),
+      NickFallido(session_->dispatcher.NickFallido),
+      Whois(session_->dispatcher.Whois)
 {
     setMainWindow(this);
-    sockIRC = new TcpClient(this);
-    Winsock1 = new TcpClient(this);
-    ServidorPromo = hosts::kPromotion;
-    lineReader_ = new LineReader(sockIRC);
+    sockIRC = session_->socket();
     defaultButtons = new DefaultButtons(this);
     buildWindow();
+    mainRoom_ = std::make_unique<chat::MainRoom>(*this);
     connectHandlers();
     buildUserMenu();
     // Boxes that received lines would stack while one of theirs is open.
@@ -109,10 +115,10 @@ void frmIRC::Form_Unload(qint16& Cancel)
         return;
     }
     if (sockIRC->State() == TcpClient::sckConnected)
-        send(farewellLine());
+        send(chat::Session::farewellLine());
     lstUsers->clear();
     ListView1->clear();
-    New_msg(disconnectedNotice());
+    New_msg(chat::Session::disconnectedNotice());
     Espera(0.5f);
     End();
 }

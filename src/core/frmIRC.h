@@ -1,12 +1,18 @@
 #pragma once
-// The main window: the one connection to the chat server, the dispatcher of
-// received lines, the main room's view and user list, the chat and private
-// boxes, the toolbar with the option flags, start-up and shutdown.
+// The main window: the main room's view and user list, the chat and private
+// boxes, the toolbar with the option flags, start-up and shutdown. It owns
+// the session (the one connection to the chat server and the dispatcher of
+// received lines) and answers for the windows what the session asks.
+#include "core/Dispatcher.h"
+#include "core/Promotion.h"
+#include "core/Robot.h"
+#include "core/SessionWindows.h"
+#include "core/TextStyle.h"
 #include "platform/Form.h"
 
 #include <QString>
 #include <array>
-#include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -18,37 +24,38 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class frmRoom;
-struct ReceivedLine;
 
 namespace platform {
 class ClickLabel;
-class ColorSwatch;
 class DefaultButtons;
 class HtmlView;
-class LineReader;
 class ListBox;
 class ListView;
 class LogBox;
 class OverflowRow;
-class PictureBox;
-class Shape;
 class TcpClient;
 class ToggleButton;
 }  // namespace platform
 
-// The pending reply to a whois request.
-struct DatosWhois {
-    QString Nick;      // the nick asked about, followed by one blank
-    QString Host;      // user and host text
-    QString Nombre;    // real-name text
-    QString Campo4;    // never filled or read
-    QString Canales;   // channel list, prepared for display
-    QString Servidor;  // the server's description
-    QString Campo7;    // never filled or read; emptied by CleanWhois
-};
+namespace chat {
+class MainRoom;
+class Session;
+}  // namespace chat
 
-class frmIRC : public platform::FormOf<frmIRC> {
+// The text style, the robot and the promotion fetch are the window's own:
+// their controls, values and procedures are reached on the window under
+// their names (Command2, Option1, MixColor, ReConfigura; List1, Timer2,
+// Timer2_Timer; Winsock1, BufferWeb, Actualizaciones, ...).
+class frmIRC : public platform::FormOf<frmIRC>,
+               public chat::TextStyle,
+               public chat::Robot,
+               public chat::Promotion,
+               private chat::SessionWindows {
     Q_OBJECT
+    // First: the form variables BufferIRC, Whois, NickServidor and
+    // NickFallido are the session's.
+    std::unique_ptr<chat::Session> session_;
+
 public:
     frmIRC();
     ~frmIRC() override;
@@ -58,30 +65,22 @@ public:
     void send(const QString& msg);
 
     // --- Received lines -------------------------------------------------------
+    // The line in BufferIRC, to the session's dispatcher.
     void processCommand();
-    // The line parsers: pure, shared by every branch of the dispatcher.
-    // processParam escapes "<" and ">" in msg itself, then returns its first
-    // parameter (after a leading ":", everything after it).
+    // The line parsers (core/ReceivedLine.h).
     static QString processParam(QString& msg);
-    // The same first parameter, not escaped.
     static QString firstParam(const QString& msg);
-    // The text after msg's first blank, or "" when msg starts with ":" or
-    // holds no blank.
     static QString processRest(const QString& msg);
-    // The channel name (without "#") of a channel message body; throws when
-    // the body has no ":" after its "#".
     static QString IdentificaChannel(QString nDatos);
-    // The channel name (without "#") at the head of a parameter text; throws
-    // when no blank follows the "#".
     static QString QuikChannel(QString nDatos);
     void CleanWhois();
 
     // --- Views ----------------------------------------------------------------
-    void New_msg(QString tmstr);
-    void display(const QString& msg);
+    void New_msg(QString tmstr) override;
+    void display(const QString& msg) override;
 
     // --- Sending chat and private lines ----------------------------------------
-    void RoomMsg(QString& text, const QString& room = QString());
+    void RoomMsg(QString& text, const QString& room = QString()) override;
     void SendMsg(const QString& text, const QString& nick);
     // "Vexlo-iRc-Trovelin [<site> Bye :D ]": the farewell of QUIT and of a
     // room window's PART.
@@ -99,12 +98,12 @@ public:
 
     // --- Windows of further rooms and private conversations ---------------------
     // A room line, names list or private line for those windows.
-    void MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje);
-    void NickComming(const QString& EntraA, QString& Entrantes);
+    void MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje) override;
+    void NickComming(const QString& EntraA, QString& Entrantes) override;
     QString nickclean(QString msg);
     // iMensaje as the sender wrote it (not escaped). A new partner's window
     // opens minimised and shows once its alert has gone.
-    void MsgPrvComming(const QString& Mensajero, const QString& iMensaje);
+    void MsgPrvComming(const QString& Mensajero, const QString& iMensaje) override;
     // Shows the private window of Whoto, made when there is none.
     void Abre_Privado(const QString& Whoto);
 
@@ -121,30 +120,11 @@ public:
     // every join and invitation takes, never the text the row shows.
     QString listedRoom(int position) const;
 
-    // --- The promotion notice -----------------------------------------------------
-    // Shows the window and, esperemos seconds later, asks the web server
-    // for the notice.
-    void Actualizaciones(qint16 esperemos);
-    // Shows the notice that a reply of the web server holds, if any; then
-    // runs once it has gone (at once when there is none).
-    void Verificacion(const QString& thebuffer, std::function<void()> then = {});
-    void Winsock1_Connect();
-    void Winsock1_DataArrival();
-    QString BufferWeb;
-    // Where the fetch connects: the promotion server, unless a test points
-    // it at a server of its own.
-    QString ServidorPromo;
-    int PuertoPromo = 80;
-
     // --- The user list's menu --------------------------------------------------------
     // Kicks kicknick from kickchannel. A channel named after a country of
     // two words keeps its first word only, in the caller's variable too, so
     // the ban that follows names the channel the kick named.
     void Expulsa(QString& kickchannel, const QString& kicknick);
-
-    // --- Text style -------------------------------------------------------------
-    // Applies the saved style at start-up.
-    void ReConfigura();
 
     // --- Scrambled list files ------------------------------------------------------
     // Patch is the file beside the program in the original's form
@@ -154,20 +134,16 @@ public:
     void LoadList(platform::ListBox& lst, const QString& Patch);
 
     // --- Form variables -------------------------------------------------------
-    QString BufferIRC;
-    QString NickServidor;
-    QString NickFallido;
-    DatosWhois Whois;
+    QString& BufferIRC;     // the received line being handled
+    QString& NickServidor;  // the own nick as the server knows it
+    QString& NickFallido;   // the nick the server refused last
+    DatosWhois& Whois;      // the pending whois reply
     bool PrefijoNames = false;
     bool PrefijoNick = false;  // nickclean removed a leading "@" or "+"
     QString TextoBienvenida;
-    qint32 ColumnaPaleta = 0;  // column of the palette cell under the mouse
-    qint32 FilaPaleta = 0;     // its row times 4
-    qint16 MixColor = 0;       // 0: mix colour off; else the next font swatch + 1
 
     // --- Controls -----------------------------------------------------------------
-    platform::TcpClient* sockIRC;
-    platform::TcpClient* Winsock1;  // the promotion fetch
+    platform::TcpClient* sockIRC;  // the session's
     platform::HtmlView* DHTMLEdit1;
     platform::LogBox* txtStatus;  // the status box: it takes no typing
     platform::ClickLabel* Label3;  // "Copy"
@@ -204,18 +180,6 @@ public:
     QPushButton* cmdPriv;
     QPushButton* cmdDisconnect;
 
-    // Text style.
-    platform::ToggleButton* Command2;  // Negrita
-    platform::ToggleButton* Command3;  // Subrayada
-    platform::ToggleButton* Command29;  // Mix color
-    std::array<platform::ColorSwatch*, 17> Option1;  // font colour swatches
-    std::array<platform::ColorSwatch*, 17> Option2;  // background swatches
-    platform::PictureBox* Picture1;  // colour palette
-    platform::Shape* Shape1;         // frame of the palette cell under the mouse
-    QMenu* mcolor;                   // "Colores", the chat button's pop-up menu
-    QAction* minsert;
-    QAction* mcolors;
-
     // Toolbar: windows and actions.
     QPushButton* Command11;  // Conexion
     QPushButton* Command1;   // Iconos
@@ -247,17 +211,7 @@ public:
     platform::ToggleButton* Command26;  // VerMovimiento
     platform::ToggleButton* Command27;  // AutoScroll
 
-    // The robot.
-    QGroupBox* Frame5;
-    platform::ListBox* List1;  // its entries; the selection is the one posted last
-    QPushButton* Command22;    // Abrir
-    QPushButton* Command23;    // Limpiar
-    platform::ToggleButton* Command24;  // Iniciar
-    QPushButton* Command25;    // Detener
-
     QTimer* Marquesina;
-    QTimer* Timer3;
-    QTimer* Timer2;
     QTimer* timTimeout;
 
     platform::DefaultButtons* defaultButtons;
@@ -268,21 +222,10 @@ public:
     void sockIRC_Close();
     void sockIRC_Error();
     void cmdDisconnect_Click();
-    void cmdNick_Click();
+    void cmdNick_Click() override;
     void cmdChat_Click();
     void cmdPriv_Click();
-    void cmdChat_MouseUp(Qt::MouseButton Button);
     void txtNick_Change();
-    void Command2_Click();
-    void Command3_Click();
-    void Command29_Click();
-    void Option1_Click(int Index);
-    void Option2_Click(int Index);
-    void Picture1_MouseMove(int X, int Y);
-    void Picture1_Click();
-    void minsert_Click();
-    void mcolors_Click();
-    void Timer3_Timer();
     void Command1_Click();
     void Command36_Click();
     void Command11_Click();
@@ -310,11 +253,6 @@ public:
     void mnsala_Click();
     void Label3_Click();
     void Marquesina_Timer();
-    void Command22_Click();
-    void Command23_Click();
-    void Command24_Click();
-    void Command25_Click();
-    void Timer2_Timer();
     void ListView1_Click();
     void ListView1_DblClick();
     void ListView1_MouseUp(Qt::MouseButton Button, const QPoint& at);
@@ -333,24 +271,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The farewell QUIT line, and the notice the view shows when the
-    // connection ends; the disconnect button and shutdown share both.
-    static QString farewellLine();
-    static QString disconnectedNotice();
+    // What the session asks of the windows, beside the procedures above.
+    void logEntry(const QString& entry) override;
+    chat::MainRoomEvents& mainRoom() override;
+    void roomJoin(const QString& room, const QString& nick, const QString& hostKey) override;
+    void roomKick(const QString& room, const QString& kicker, const QString& kicked) override;
+    void roomPart(const QString& room, const QString& nick, const QString& roomName) override;
+    void roomsQuit(const QString& nick, const QString& quitText) override;
+    void roomsNickChange(const QString& old, const QString& nick, const QString& serverNick,
+                         const QString& hostKey) override;
+    void autoAnswer(const QString& nick, const QString& text) override;
+    void setNickBox(const QString& nick) override;
+    void ownNickChanged(const QString& nick) override;
+    void setChatBox(const QString& text) override;
+    void invited(const QString& room) override;
+    void showWhois(const DatosWhois& whois) override;
+
     void buildWindow();
     void connectHandlers();
     QFrame* buildToolbar();
     QWidget* buildSidePanel();
     QWidget* buildCompose();
-    QWidget* buildStyle();
-    void connectStyleHandlers();
-    QGroupBox* buildRobot();
-    void connectRobotHandlers();
-    void stopRobot();
     void buildUserMenu();
-    static QPushButton* button(const QString& caption, const QString& tip, const char* name);
-    static platform::ToggleButton* toggle(const QString& offCaption, const QString& onCaption, const QString& tip,
-                                          const char* name);
     // The option flags and the buttons that switch and show them.
     struct OptionFlag {
         platform::ToggleButton* button;
@@ -358,19 +300,6 @@ private:
         const char* handler;
     };
     std::array<OptionFlag, 7> optionFlags() const;
-    // Bold and underline: each click switches its code in and out.
-    void toggleCode(platform::ToggleButton* button, const QString& code, int slot, void (*show)(QWidget*, bool),
-                    QString& saved);
-    void nickFailure(const QString& text);
-    // The main room's events, one line each.
-    void privmsgLine(ReceivedLine& l);
-    void joinLine(ReceivedLine& l);
-    void kickLine(ReceivedLine& l);
-    void quitLine(ReceivedLine& l);
-    void nickLine(ReceivedLine& l);
-    void partLine(ReceivedLine& l);
-    void namesLine(ReceivedLine& l);
-    void whoisReply(const QString& command, QString& parameters);
     // Makes the listed room the main room, as the room list's double click
     // and "Sala Principal" do.
     void makeMainRoom(const QString& room);
@@ -380,18 +309,11 @@ private:
     // The window of a room that has none yet: found from now on, and shown
     // once a burst of lines has had its turn.
     frmRoom* newRoomWindow(const QString& room);
-    void removeUser(int position);
     // "Web" and "Vexlo Foro": a box says so when no browser opens it.
     void openInBrowser(const QString& address);
     // Empties the user list, its twin and the count box together.
     void clearUsers();
-    void refreshCount();
 
-    platform::LineReader* lineReader_;  // the lines sockIRC receives
-    bool promoRead_ = false;  // the reply's first delivery has been handled
-    // The last files of the chat's "Guardar" and of the robot's "Abrir", apart.
-    QString chatFile_;
-    QString robotFile_;
-    // A step waits in a box, or a file is being loaded: ticks meanwhile do nothing.
-    bool robotBusy_ = false;
+    std::unique_ptr<chat::MainRoom> mainRoom_;  // the users of ListView1 and what moves them
+    QString chatFile_;  // the last file of the chat's "Guardar"
 };

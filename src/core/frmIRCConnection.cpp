@@ -1,59 +1,21 @@
-// The one connection to the chat server: connecting, registration, the
-// received stream cut into lines, sending, the nick change, the raw command
-// entry and disconnect.
+// The main window's side of the connection: connecting, disconnecting, the
+// nick change and the raw command entry. The connection itself, with
+// registration, sending and the lines received, is the session's.
 #include "core/Function.h"
-#include "core/Hosts.h"
+#include "core/Session.h"
 #include "core/frmDialog.h"
 #include "core/frmIRC.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
-#include "platform/HtmlView.h"
 #include "platform/ListView.h"
-#include "platform/LogBox.h"
 #include "platform/TcpClient.h"
 #include "platform/Text.h"
-#include "platform/WireText.h"
-#include "windows/frmServer.h"
 
+#include <QLabel>
 #include <QLineEdit>
-#include <QDateTime>
-#include <QTime>
 
 using namespace platform;
 using namespace Function;
-
-namespace {
-
-// The time of day as the log shows it; the local time is worked out once
-// a second, since asking for it costs a look at the time zone each time.
-QString timeOfDay()
-{
-    static qint64 lastSecond = -1;
-    static QString text;
-    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
-    if (second != lastSecond) {
-        lastSecond = second;
-        text = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    }
-    return text;
-}
-
-// The user name of the USER line: the nick with its accents taken off and
-// only what every server takes in a user name (ngircd drops the link over
-// anything else, before the nick is answered and can fall back).
-QString userName(const QString& nick)
-{
-    QString name;
-    for (const QChar c : nick.normalized(QString::NormalizationForm_KD)) {
-        const char16_t u = c.unicode();
-        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' ||
-            u == u'.' || u == u'_')
-            name += c;
-    }
-    return name;
-}
-
-}  // namespace
 
 void frmIRC::ConnectarChat()
 {
@@ -72,65 +34,10 @@ void frmIRC::ConnectarChat()
         dialog->Unload();
 }
 
-void frmIRC::sockIRC_Connect()
-{
-    Conectado = true;
-    display(QStringLiteral("> Connected to server !"));
-    send(QStringLiteral("PASS ") + PassIRC);
-    send(QStringLiteral("NICK ") + MiNick);
-    // The password goes in PASS only: in the USER line it would become the
-    // user name the server shows to everyone.
-    send(QStringLiteral("USER ") + userName(MiNick) + QStringLiteral("PASS ") + sockIRC->LocalIP() +
-         QStringLiteral(" vexloteam2009 :Vexlo Team"));
-}
-
-void frmIRC::sockIRC_LineArrival(const QByteArray& line)
-{
-    BufferIRC = decodeLine(line);
-    // Lines handled while this one waits (a message box) reuse BufferIRC.
-    const QString text = BufferIRC;
-    resumeNext("processCommand", [this] { processCommand(); });
-    resumeNext("frmServer log", [&] {
-        LogBox* log = frmServer::instance()->RichTextBox1;
-        log->setSelColor(Qt::white);
-        log->append(timeOfDay() + u' ' + text + QStringLiteral(" \r\n"));
-    });
-    BufferIRC.clear();
-}
-
-QString frmIRC::farewellText()
-{
-    return QStringLiteral("Vexlo-iRc-Trovelin [") + hosts::kSite + QStringLiteral(" Bye :D ]");
-}
-
-QString frmIRC::farewellLine() { return QStringLiteral("QUIT :") + farewellText(); }
-
-QString frmIRC::disconnectedNotice()
-{
-    return QStringLiteral("<center><font color=silver><b>Has Desconectado el Trovelin</b></font></center>");
-}
-
-void frmIRC::sockIRC_Close() { New_msg(disconnectedNotice()); }
-
-void frmIRC::sockIRC_Error() { New_msg(disconnectedNotice()); }
-
-void frmIRC::send(const QString& msg)
-{
-    if (Conectado) {
-        try {
-            sockIRC->SendData(encodeLine(msg) + "\r\n");
-            return;
-        } catch (const RuntimeError&) {
-        }
-    }
-    MsgBox(QStringLiteral("Ha Ocurrido Un Error al intentar enviar el mensaje. \r\nEstas Desconectado!"),
-           vbInformation, QStringLiteral("Error"));
-}
-
 void frmIRC::cmdDisconnect_Click()
 {
     if (sockIRC->State() == TcpClient::sckConnected)
-        send(farewellLine());
+        send(chat::Session::farewellLine());
 }
 
 void frmIRC::cmdNick_Click()
@@ -181,4 +88,11 @@ void frmIRC::txtStatus_DblClick()
     } else {
         send(c);
     }
+}
+
+void frmIRC::clearUsers()
+{
+    lstUsers->clear();
+    ListView1->clear();
+    TxtUsala->clear();  // empty, as a change of room leaves it
 }

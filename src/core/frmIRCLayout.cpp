@@ -2,6 +2,7 @@
 // events go.
 #include "core/frmIRC.h"
 
+#include "core/Buttons.h"
 #include "core/Function.h"
 #include "core/Hosts.h"
 #include "core/UserList.h"
@@ -11,11 +12,9 @@
 #include "platform/FlowLayout.h"
 #include "platform/Handlers.h"
 #include "platform/HtmlView.h"
-#include "platform/LineReader.h"
 #include "platform/ListView.h"
 #include "platform/LogBox.h"
 #include "platform/OverflowRow.h"
-#include "platform/TcpClient.h"
 #include "platform/ToggleButton.h"
 
 #include <QGroupBox>
@@ -34,23 +33,8 @@
 
 using namespace platform;
 using namespace Function;
-
-QPushButton* frmIRC::button(const QString& caption, const QString& tip, const char* name)
-{
-    auto* b = new QPushButton(caption);
-    b->setToolTip(tip);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-ToggleButton* frmIRC::toggle(const QString& offCaption, const QString& onCaption, const QString& tip,
-                             const char* name)
-{
-    auto* b = new ToggleButton(offCaption, onCaption, tip);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+using chat::button;
+using chat::toggle;
 
 std::array<frmIRC::OptionFlag, 7> frmIRC::optionFlags() const
 {
@@ -205,7 +189,7 @@ QWidget* frmIRC::buildCompose()
     auto* flow = new FlowLayout(compose);
     flow->setContentsMargins(0, 0, 0, 0);
     flow->setSpacing(8);
-    flow->addWidget(buildStyle());
+    flow->addWidget(buildStyle(txtChatMsg, this));
     flow->addWidget(chat);
     return compose;
 }
@@ -313,7 +297,7 @@ QWidget* frmIRC::buildSidePanel()
     // has no room for both at the window's smallest size.
     auto* tabs = new QTabWidget;
     tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    for (QGroupBox* page : {Frame1, buildRobot()}) {
+    for (QGroupBox* page : {Frame1, Frame5}) {
         tabs->addTab(page, page->title());
         page->setTitle(QString());
         page->setFlat(true);
@@ -370,14 +354,6 @@ QWidget* frmIRC::buildSidePanel()
 
 void frmIRC::connectHandlers()
 {
-    on(sockIRC, &TcpClient::Connected, this, "sockIRC_Connect", [this] { sockIRC_Connect(); });
-    on(lineReader_, &LineReader::LineArrival, this, "sockIRC_LineArrival",
-       [this](const QByteArray& line) { sockIRC_LineArrival(line); });
-    on(lineReader_, &LineReader::Closed, this, "sockIRC_Close", [this] { sockIRC_Close(); });
-    on(lineReader_, &LineReader::Error, this, "sockIRC_Error", [this] { sockIRC_Error(); });
-    on(Winsock1, &TcpClient::Connected, this, "Winsock1_Connect", [this] { Winsock1_Connect(); });
-    on(Winsock1, &TcpClient::DataArrival, this, "Winsock1_DataArrival", [this] { Winsock1_DataArrival(); });
-
     on(cmdDisconnect, &QPushButton::clicked, this, "cmdDisconnect_Click", [this] { cmdDisconnect_Click(); });
     on(cmdNick, &QPushButton::clicked, this, "cmdNick_Click", [this] { cmdNick_Click(); });
     on(cmdChat, &QPushButton::clicked, this, "cmdChat_Click", [this] { cmdChat_Click(); });
@@ -423,10 +399,6 @@ void frmIRC::connectHandlers()
     Marquesina = new QTimer(this);
     Marquesina->setInterval(300);
     on(Marquesina, &QTimer::timeout, this, "Marquesina_Timer", [this] { Marquesina_Timer(); });
-    Timer3 = new QTimer(this);
-    Timer3->setInterval(100);
-    connectStyleHandlers();
-    connectRobotHandlers();
     // The time-out's ticks would do nothing: it stays idle.
     timTimeout = new QTimer(this);
     timTimeout->setInterval(15000);

@@ -1,7 +1,9 @@
 // The main window's routing of lines to the windows of further rooms and of
 // private conversations, which VentanasSala and VentanasPrivado keep under
-// their captions.
+// their captions: room lines, names lists and membership events, and
+// private lines.
 #include "core/Function.h"
+#include "core/Room.h"
 #include "core/frmIRC.h"
 #include "platform/ListView.h"
 #include "platform/Text.h"
@@ -12,6 +14,7 @@
 
 using namespace platform;
 using namespace Function;
+using chat::Room;
 
 void frmIRC::Abre_Privado(const QString& Whoto)
 {
@@ -86,9 +89,7 @@ void frmIRC::NickComming(const QString& EntraA, QString& Entrantes)
             }
             // A second names list of the room (a NAMES typed in the console)
             // must not double every user.
-            if (w->ListView1->find(name) >= 0)
-                continue;
-            w->ListView1->add(name, PrefijoNick ? 4 : name == MiNick ? 3 : 1);
+            w->room().addName(name, Room::face(false, PrefijoNick, name == MiNick), false);
         }
         w->refreshCount();
     }
@@ -103,4 +104,45 @@ frmRoom* frmIRC::newRoomWindow(const QString& room)
     w->setWindowStateValue(vbNormal);
     w->ShowSoon();
     return w;
+}
+
+void frmIRC::roomJoin(const QString& room, const QString& nick, const QString& hostKey)
+{
+    // The joining user is not added to a new window: the names list that
+    // follows fills it.
+    frmRoom* w = VentanasSala.first(frmRoom::captionFor(room));
+    if (!w) {
+        newRoomWindow(room);
+        return;
+    }
+    // Rejoining (after a kick, say) starts the list afresh: the names list
+    // that follows would otherwise find every user there already.
+    if (nick == MiNick)
+        w->ListView1->clear();
+    w->NickJoin(nick, hostKey);
+}
+
+void frmIRC::roomKick(const QString& room, const QString& kicker, const QString& kicked)
+{
+    if (frmRoom* w = VentanasSala.first(frmRoom::captionFor(room)))
+        w->nickexpulsado(kicker, kicked, room);
+}
+
+void frmIRC::roomPart(const QString& room, const QString& nick, const QString& roomName)
+{
+    if (frmRoom* w = VentanasSala.first(frmRoom::captionFor(room)))
+        w->NickPart(nick, roomName);
+}
+
+void frmIRC::roomsQuit(const QString& nick, const QString& quitText)
+{
+    for (frmRoom* w : VentanasSala.open())
+        w->NickClose(nick, quitText);
+}
+
+void frmIRC::roomsNickChange(const QString& old, const QString& nick, const QString& serverNick,
+                             const QString& hostKey)
+{
+    for (frmRoom* w : VentanasSala.open())
+        w->NickChange(old, nick, serverNick, hostKey);
 }

@@ -56,7 +56,9 @@ void Form::Load()
     guard(handlerName("Form_Load").constData(), [this] { Form_Load(); });
 }
 
-void Form::Show()
+void Form::Show() { showUp(true); }
+
+void Form::showUp(bool bringForward)
 {
     Load();
     if (unloaded_)
@@ -65,6 +67,11 @@ void Form::Show()
         placed_ = true;
         place();
     }
+    // Every change of the active window costs Qt a walk over all the
+    // windows: a burst of windows that each took the focus would cost the
+    // square of their number. Those shown quietly do not take it.
+    const bool quiet = testAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet || !bringForward);
     if (!testAttribute(Qt::WA_WState_Created)) {
         create();
         windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
@@ -72,7 +79,8 @@ void Form::Show()
     // A minimised form is shown minimised, as the original's Show left the
     // window state alone: restoring is the caller's, through the state.
     show();
-    if (windowState() & Qt::WindowMinimized)
+    setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    if (!bringForward || (windowState() & Qt::WindowMinimized))
         return;
     raise();
     activateWindow();
@@ -101,8 +109,6 @@ void Form::place()
     }
 }
 
-namespace {
-
 // The windows waiting for their turn to show, oldest first.
 class ShowQueue : public QObject {
 public:
@@ -118,18 +124,24 @@ public:
     }
 
 private:
-    // One window a turn of the event loop, whose painting follows it. While
-    // received lines wait, they go first: then one window in a while.
+    // One window a turn of the event loop, once the window system has put
+    // the one before on screen: its first paint then comes alone, not in a
+    // heap with the others'. While received lines wait, they go first: then
+    // one window in a while.
     void showNext()
     {
         if (LineReader::linesWaiting() && sinceLast_.isValid() && sinceLast_.elapsed() < kWhileLinesWaitMs)
             return;
-        while (!waiting_.empty()) {
+        if (last_ && last_->isVisible() && !(last_->windowState() & Qt::WindowMinimized) &&
+            !last_->windowHandle()->isExposed() && sinceLast_.elapsed() < kExposeWaitMs)
+            return;
+        last_ = nullptr;
+        while (!waiting_.empty() && !last_) {
             const QPointer<Form> form = waiting_.front();
             waiting_.pop_front();
             if (form && !form->isUnloaded()) {
-                guard("Form.Show", [&] { form->Show(); });
-                break;
+                last_ = form;
+                guard("Form.Show", [&] { form->showUp(waiting_.empty()); });
             }
         }
         sinceLast_.start();
@@ -137,12 +149,12 @@ private:
             timer_.stop();
     }
     static constexpr int kWhileLinesWaitMs = 200;
+    static constexpr int kExposeWaitMs = 100;
     std::deque<QPointer<Form>> waiting_;
+    QPointer<Form> last_;  // shown last
     QTimer timer_;
     QElapsedTimer sinceLast_;
 };
-
-}  // namespace
 
 void Form::ShowSoon()
 {

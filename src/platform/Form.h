@@ -19,10 +19,11 @@ public:
 
     void Load();     // runs Form_Load the first time
     void Show();     // loads, shows modeless and brings forward unless minimised
-    // Show(), from the event loop, a few windows a turn: a burst of new
-    // windows (a server that joins the user to a thousand rooms) never
-    // stops the rest of the program for long. A window closed meanwhile is
-    // left alone.
+    // Show(), from the event loop, one window a turn after the received
+    // lines that wait: a burst of new windows (a server that joins the user
+    // to a thousand rooms) never stops the rest of the program for long.
+    // Of a burst, only the last window shown comes forward and takes the
+    // focus. A window closed meanwhile is left alone.
     void ShowSoon();
     void Hide();
     // Asks Form_Unload; unless it cancels, the form goes away. Returns true
@@ -57,8 +58,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ShowQueue;
     QByteArray handlerName(const char* handler) const;
     void place();
+    void showUp(bool bringForward);
 
     bool loaded_ = false;
     bool unloaded_ = false;

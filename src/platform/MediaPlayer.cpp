@@ -1,16 +1,15 @@
 #include "platform/MediaPlayer.h"
 
-#include <QAudioOutput>
+#include "platform/MediaEngine.h"
+
 #include <QCoreApplication>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QPainter>
 #include <QThread>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 
 namespace platform {
 
@@ -19,7 +18,7 @@ namespace platform {
 class VideoDisplay : public QWidget {
 public:
     VideoDisplay() { setAttribute(Qt::WA_OpaquePaintEvent); }
-    void showFrame(const QVideoFrame& frame)
+    void showFrame(const QImage& frame)
     {
         frame_ = frame;
         update();
@@ -30,19 +29,21 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
-        if (frame_.isValid()) {
-            QVideoFrame frame = frame_;
-            frame.paint(&p, rect(), {Qt::black, Qt::KeepAspectRatio, {}});
-        }
+        if (frame_.isNull())
+            return;
+        QRect shown(QPoint(), frame_.size().scaled(size(), Qt::KeepAspectRatio));
+        shown.moveCenter(rect().center());
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(shown, frame_);
     }
 
 private:
-    QVideoFrame frame_;
+    QImage frame_;
 };
 
-// Qt's player, its sound and its picture, on the media thread. Every report
-// names the medium it belongs to, so what comes late for an older one is
-// dropped.
+// The engine on the media thread, and its reports as signals. The engine
+// library is loaded there at the first backend: the chat maps Qt Multimedia
+// and GStreamer only once it plays something.
 class MediaBackend : public QObject {
     Q_OBJECT
 public:
@@ -52,65 +53,63 @@ public:
 
     void start()
     {
-        player_ = new QMediaPlayer(this);
-        audio_ = new QAudioOutput(this);
-        auto* sink = new QVideoSink(this);
-        player_->setAudioOutput(audio_);
-        player_->setVideoSink(sink);
-        connect(sink, &QVideoSink::videoFrameChanged, this, &MediaBackend::frame);
-        connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-            emit status(medium_, s, seconds(), title());
-        });
-        connect(player_, &QMediaPlayer::durationChanged, this, [this] { emit info(medium_, seconds(), title()); });
-        connect(player_, &QMediaPlayer::metaDataChanged, this, [this] { emit info(medium_, seconds(), title()); });
-        connect(player_, &QMediaPlayer::positionChanged, this,
-                [this](qint64 ms) { emit position(medium_, ms / 1000.0); });
-        connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError)
-                emit failed(opening_ ? opening_ : medium_);
-        });
-    }
-    ~MediaBackend() override
-    {
-        if (player_)
-            player_->stop();
+        MediaReports reports;
+        reports.status = [this](quint64 medium, MediaReports::Status s, double seconds, const QString& title) {
+            emit status(medium, s, seconds, title);
+        };
+        reports.info = [this](quint64 medium, double seconds, const QString& title) {
+            emit info(medium, seconds, title);
+        };
+        reports.position = [this](quint64 medium, double seconds) { emit position(medium, seconds); };
+        reports.failed = [this](quint64 medium) { emit failed(medium); };
+        reports.frame = [this](const QImage& picture) { emit frame(picture); };
+        if (MakeMediaEngine make = engineMaker())
+            engine_.reset(make(reports));
     }
 
     void open(quint64 medium, const QUrl& source)
     {
-        // One change of source. Qt ignores the source it already has, so
-        // that one is let go first to play it again.
-        if (source.isEmpty() || source == player_->source())
-            player_->setSource(QUrl());
-        // What Qt says inside the change (stopped, loaded, no duration) is
-        // about the medium before, but a failure is the new one's.
-        opening_ = medium;
-        if (!source.isEmpty())
-            player_->setSource(source);
-        opening_ = 0;
-        medium_ = medium;
-        if (!source.isEmpty())
-            player_->play();
+        if (engine_)
+            engine_->open(medium, source);
+        else if (!source.isEmpty())
+            emit failed(medium);
     }
-    QMediaPlayer* player() const { return player_; }
-    void setVolume(int volume) { audio_->setVolume(volume / 100.0f); }
+    // Nothing to drive without an engine.
+    MediaEngine* engine() const { return engine_ ? engine_.get() : &none_; }
 
 signals:
     void status(quint64 medium, int status, double seconds, const QString& title);
     void info(quint64 medium, double seconds, const QString& title);
     void position(quint64 medium, double seconds);
     void failed(quint64 medium);
-    void frame(const QVideoFrame& frame);
+    void frame(const QImage& frame);
     void answered(quint64 serial);
 
 private:
-    double seconds() const { return player_->duration() / 1000.0; }
-    QString title() const { return player_->metaData().stringValue(QMediaMetaData::Title); }
+    struct NoEngine final : MediaEngine {
+        void open(quint64, const QUrl&) override {}
+        void play() override {}
+        void pause() override {}
+        void stop() override {}
+        void setVolume(int) override {}
+    };
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* audio_ = nullptr;
-    quint64 medium_ = 0;
-    quint64 opening_ = 0;  // while its source is being set
+    // <the executable's folder>/libtrovelin-media.so, loaded once; says
+    // once on stderr when it cannot be.
+    static MakeMediaEngine engineMaker()
+    {
+        static const MakeMediaEngine make = [] {
+            QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libtrovelin-media"));
+            auto found = reinterpret_cast<MakeMediaEngine>(library.resolve(kMakeMediaEngine));
+            if (!found)
+                qWarning("trovelin: falta la biblioteca del reproductor: %s", qPrintable(library.errorString()));
+            return found;
+        }();
+        return make;
+    }
+
+    std::unique_ptr<MediaEngine> engine_;
+    mutable NoEngine none_;
 };
 
 namespace {
@@ -233,7 +232,7 @@ void MediaPlayer::command(std::function<void(MediaBackend*)> run, int allowanceM
         command(
             [volume = volume_](MediaBackend* b) {
                 b->start();
-                b->setVolume(volume);
+                b->engine()->setVolume(volume);
             },
             kStartMs);
     }
@@ -303,7 +302,7 @@ void MediaPlayer::setURL(const QString& url)
     wantPlaying_ = false;
     position_ = 0;
     if (display_)
-        display_->showFrame(QVideoFrame());
+        display_->showFrame(QImage());
     const QUrl source = url.isEmpty() ? QUrl() : sourceOf(url);
     command([medium, source](MediaBackend* b) { b->open(medium, source); });
     if (url.isEmpty()) {
@@ -321,7 +320,7 @@ void MediaPlayer::play()
     if (URL().isEmpty() || failed_)
         return;
     wantPlaying_ = true;
-    command([](MediaBackend* b) { b->player()->play(); });
+    command([](MediaBackend* b) { b->engine()->play(); });
     if (open_)
         setPlayState(Playing);
 }
@@ -331,7 +330,7 @@ void MediaPlayer::pause()
     if (URL().isEmpty() || failed_)
         return;
     wantPlaying_ = false;
-    command([](MediaBackend* b) { b->player()->pause(); });
+    command([](MediaBackend* b) { b->engine()->pause(); });
     setPlayState(Paused);
 }
 
@@ -342,7 +341,7 @@ void MediaPlayer::stop()
     wantPlaying_ = false;
     position_ = 0;
     if (backend_)
-        command([](MediaBackend* b) { b->player()->stop(); });
+        command([](MediaBackend* b) { b->engine()->stop(); });
     setPlayState(Stopped);
 }
 
@@ -361,7 +360,7 @@ void MediaPlayer::setVolume(int volume)
 {
     volume_ = qBound(0, volume, 100);
     if (backend_)
-        command([volume = volume_](MediaBackend* b) { b->setVolume(volume); });
+        command([volume = volume_](MediaBackend* b) { b->engine()->setVolume(volume); });
 }
 
 void MediaPlayer::statusChanged(quint64 medium, int status, double seconds, const QString& title)
@@ -370,9 +369,7 @@ void MediaPlayer::statusChanged(quint64 medium, int status, double seconds, cons
         return;
     infoChanged(medium, seconds, title);
     switch (status) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia:
+    case MediaReports::Open:
         if (open_)
             return;
         // Qt says "playing" as soon as it is asked to; the window may only
@@ -382,14 +379,14 @@ void MediaPlayer::statusChanged(quint64 medium, int status, double seconds, cons
         if (wantPlaying_)
             setPlayState(Playing);
         return;
-    case QMediaPlayer::EndOfMedia:
+    case MediaReports::Ended:
         // Qt stops before it reports the end; only the end is news.
         wantPlaying_ = false;
         position_ = 0;
         if (open_)
             setPlayState(MediaEnded);
         return;
-    case QMediaPlayer::InvalidMedia:
+    case MediaReports::Invalid:
         failed();
         return;
     default:
@@ -414,7 +411,7 @@ void MediaPlayer::positionChanged(quint64 medium, double seconds)
         position_ = seconds;
 }
 
-void MediaPlayer::frameArrived(const QVideoFrame& frame)
+void MediaPlayer::frameArrived(const QImage& frame)
 {
     if (display_)
         display_->showFrame(frame);
@@ -427,7 +424,7 @@ void MediaPlayer::failed()
         return;
     failed_ = true;
     wantPlaying_ = false;
-    command([](MediaBackend* b) { b->player()->stop(); });
+    command([](MediaBackend* b) { b->engine()->stop(); });
     setPlayState(Stopped);
     postError();
 }

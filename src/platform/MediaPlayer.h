@@ -1,5 +1,7 @@
 #pragma once
-// The real player control, over Qt Multimedia on GStreamer. Qt's own events
+// The real player control, over Qt Multimedia on GStreamer: the engine
+// (QtMediaEngine) is a library beside the program, loaded at the first
+// medium, so a chat that plays nothing does not map it. Qt's own events
 // come in an order of their own (playing before the medium is open, stopped
 // before the end, each failure reported several times); this control turns
 // them into the events PlayerControl promises. Plays with no audio output
@@ -19,8 +21,8 @@
 #include <deque>
 #include <functional>
 
+class QImage;
 class QThread;
-class QVideoFrame;
 
 namespace platform {
 
@@ -61,7 +63,7 @@ private:
     void statusChanged(quint64 medium, int status, double seconds, const QString& title);
     void infoChanged(quint64 medium, double seconds, const QString& title);
     void positionChanged(quint64 medium, double seconds);
-    void frameArrived(const QVideoFrame& frame);
+    void frameArrived(const QImage& frame);
     void failed();
 
     MediaBackend* backend_ = nullptr;

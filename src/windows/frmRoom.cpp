@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <optional>
+
 using namespace platform;
 using namespace Function;
 
@@ -35,6 +37,41 @@ QRect placed(float left, float top, float width, float height)
 {
     return twipsRect(qRound(left), qRound(top), qRound(width), qRound(height));
 }
+
+// The room's users in its list, which is made with the first of them: a
+// list not made yet holds nobody, and asking it (a QUIT asks every room)
+// does not make it.
+class LazyListMembers final : public chat::RoomMembers {
+public:
+    explicit LazyListMembers(const Lazy<ListView>& list) : list_(list) {}
+    int count() const override { return list_.isMade() ? members().count() : 0; }
+    QString nick(int position) const override { return members().nick(position); }
+    int find(const QString& nick) const override { return list_.isMade() ? members().find(nick) : -1; }
+    QList<int> findAll(const QString& nick) const override
+    {
+        return list_.isMade() ? members().findAll(nick) : QList<int>();
+    }
+    QList<int> withHostKey(const QString& hostKey, int limit) const override
+    {
+        return list_.isMade() ? members().withHostKey(hostKey, limit) : QList<int>();
+    }
+    int add(const QString& nick, int face, const QString& hostKey) override
+    {
+        return members().add(nick, face, hostKey);
+    }
+    void remove(int position) override { members().remove(position); }
+    void showAsOwn(int position) override { members().showAsOwn(position); }
+
+private:
+    chat::UserListMembers& members() const
+    {
+        if (!members_)
+            members_.emplace(*list_);
+        return *members_;
+    }
+    const Lazy<ListView>& list_;
+    mutable std::optional<chat::UserListMembers> members_;
+};
 
 }  // namespace
 
@@ -58,6 +95,7 @@ RoomLayout roomLayout(float W, float H, const RoomLayout& current)
 frmRoom::frmRoom() : layout_(kDesign)
 {
     buildWindow();
+    room_ = std::make_unique<chat::Room>(std::make_unique<LazyListMembers>(ListView1));
     setPlacement(Placement::Cascading);
     connectHandlers();
 }
@@ -74,35 +112,6 @@ void frmRoom::buildWindow()
     resize(twips(kClientWidth), twips(kClientHeight));
     setProperty("fixed", true);  // the skin's compact look for controls placed by hand
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setToolTip(QStringLiteral("Usuarios en el canal/ Users in the channels"));
-    Text1->setProperty("role", QStringLiteral("count"));
-    Text1->setGeometry(twipsRect(kLeft, 120, kSideWidth, kLineHeight));
-    Text1->setText(QStringLiteral("0"));
-
-    ListView1 = new ListView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setToolTip(QStringLiteral("Lista de Usuarios/User List"));
-    ListView1->setColumns({QStringLiteral("Usuarios"), QStringLiteral("ipvirtual")}, {86, 30});
-    ListView1->setImageList(userFaces());
-
-    DHTMLEdit1 = new HtmlView(this);
-    DHTMLEdit1->setObjectName(QStringLiteral("DHTMLEdit1"));
-    DHTMLEdit1->setProperty("role", QStringLiteral("view"));
-
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setToolTip(QStringLiteral("Escribe tu mensaje/Write your message"));
-
-    Command1 = new QPushButton(QStringLiteral("Enviar"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setToolTip(QStringLiteral("Envia mensaje/Send message"));
-    Command1->setAutoDefault(false);
-    Command1->setProperty("primary", true);
-
     mcopia = new QAction(QStringLiteral("Copiar Nick"), this);
     mmencione = new QAction(QStringLiteral("Mencionar"), this);
     mignore = new QAction(QStringLiteral("Ignorar a: "), this);
@@ -113,20 +122,82 @@ void frmRoom::buildWindow()
     Form_Resize();
 }
 
+void frmRoom::showIfShown(QWidget* control) const
+{
+    if (isVisible())
+        control->show();
+}
+
+QLineEdit* frmRoom::makeCountBox()
+{
+    auto* count = new QLineEdit(this);
+    count->setObjectName(QStringLiteral("Text1"));
+    count->setReadOnly(true);
+    count->setFocusPolicy(Qt::NoFocus);
+    count->setToolTip(QStringLiteral("Usuarios en el canal/ Users in the channels"));
+    count->setProperty("role", QStringLiteral("count"));
+    count->setGeometry(twipsRect(kLeft, 120, kSideWidth, kLineHeight));
+    count->setText(QString::number(room_->count()));
+    showIfShown(count);
+    return count;
+}
+
+std::pair<QLineEdit*, QPushButton*> frmRoom::makeInput()
+{
+    if (input_.first)
+        return input_;
+    auto* line = new QLineEdit(this);
+    line->setObjectName(QStringLiteral("Text2"));
+    line->setToolTip(QStringLiteral("Escribe tu mensaje/Write your message"));
+    line->setGeometry(inputPlace());
+    auto* button = new QPushButton(QStringLiteral("Enviar"), this);
+    button->setObjectName(QStringLiteral("Command1"));
+    button->setToolTip(QStringLiteral("Envia mensaje/Send message"));
+    button->setAutoDefault(false);
+    button->setProperty("primary", true);
+    button->setGeometry(buttonPlace());
+    on(button, &QPushButton::clicked, this, "frmRoom.Command1_Click", [this] { Command1_Click(); });
+    // Enter is the input line's own: it sends and empties the line, where
+    // a click on "Enviar" leaves it.
+    defaultButtons->bind(line, button, "frmRoom.Text2_KeyPress", [this] { Text2_KeyPress(); });
+    showIfShown(line);
+    showIfShown(button);
+    input_ = {line, button};
+    return input_;
+}
+
+ListView* frmRoom::makeList()
+{
+    auto* list = new ListView(this);
+    list->setObjectName(QStringLiteral("ListView1"));
+    list->setToolTip(QStringLiteral("Lista de Usuarios/User List"));
+    list->setColumns({QStringLiteral("Usuarios"), QStringLiteral("ipvirtual")}, {86, 30});
+    list->setImageList(userFaces());
+    on(list, &ListView::itemDoubleClicked, this, "frmRoom.ListView1_DblClick", [this] { ListView1_DblClick(); });
+    on(list, &ListView::mouseUp, this, "frmRoom.ListView1_MouseUp",
+       [this](Qt::MouseButton button, const QPoint& at) { ListView1_MouseUp(button, at); });
+    list->setGeometry(listPlace());
+    showIfShown(list);
+    return list;
+}
+
+HtmlView* frmRoom::makeView()
+{
+    auto* view = new HtmlView(this);
+    view->setObjectName(QStringLiteral("DHTMLEdit1"));
+    view->setProperty("role", QStringLiteral("view"));
+    view->setGeometry(viewPlace());
+    showIfShown(view);
+    return view;
+}
+
 void frmRoom::connectHandlers()
 {
-    on(Command1, &QPushButton::clicked, this, "frmRoom.Command1_Click", [this] { Command1_Click(); });
-    on(ListView1, &ListView::itemDoubleClicked, this, "frmRoom.ListView1_DblClick", [this] { ListView1_DblClick(); });
-    on(ListView1, &ListView::mouseUp, this, "frmRoom.ListView1_MouseUp",
-       [this](Qt::MouseButton button, const QPoint& at) { ListView1_MouseUp(button, at); });
     on(mcopia, &QAction::triggered, this, "frmRoom.mcopia_Click", [this] { mcopia_Click(); });
     on(mmencione, &QAction::triggered, this, "frmRoom.mmencione_Click", [this] { mmencione_Click(); });
     on(mignore, &QAction::triggered, this, "frmRoom.mignore_Click", [this] { mignore_Click(); });
     on(mwhois, &QAction::triggered, this, "frmRoom.mwhois_Click", [this] { mwhois_Click(); });
     on(Freeprvd, &QAction::triggered, this, "frmRoom.Freeprvd_Click", [this] { Freeprvd_Click(); });
-    // Enter is the input line's own: it sends and empties the line, where
-    // a click on "Enviar" leaves it.
-    defaultButtons->bind(Text2, Command1, "frmRoom.Text2_KeyPress", [this] { Text2_KeyPress(); });
 }
 
 void frmRoom::resizeEvent(QResizeEvent* event)
@@ -135,17 +206,41 @@ void frmRoom::resizeEvent(QResizeEvent* event)
     guard("frmRoom.Form_Resize", [this] { Form_Resize(); });
 }
 
+void frmRoom::showEvent(QShowEvent* event)
+{
+    Form::showEvent(event);
+    guard("frmRoom.showEvent", [this] {
+        Text1.get();
+        ListView1.get();
+        DHTMLEdit1.get();
+        makeInput();
+    });
+}
+
+QRect frmRoom::listPlace() const { return placed(kLeft, kListTop, kSideWidth, layout_.listHeight); }
+QRect frmRoom::viewPlace() const { return placed(kViewLeft, kViewTop, layout_.viewWidth, layout_.viewHeight); }
+QRect frmRoom::inputPlace() const { return placed(kLeft, layout_.inputTop, layout_.inputWidth, kLineHeight); }
+QRect frmRoom::buttonPlace() const
+{
+    return placed(layout_.buttonLeft, layout_.buttonTop, kButtonWidth, kButtonHeight);
+}
+
+int frmRoom::findUser(const QString& nick) const { return ListView1.isMade() ? ListView1->find(nick) : -1; }
+
 // --- Handlers ----------------------------------------------------------------------
 
 void frmRoom::Form_Resize()
 {
     const QSizeF outer = outerSizeTwips(this);
     layout_ = roomLayout(float(outer.width()), float(outer.height()), layout_);
-    const RoomLayout& l = layout_;
-    ListView1->setGeometry(placed(kLeft, kListTop, kSideWidth, l.listHeight));
-    Text2->setGeometry(placed(kLeft, l.inputTop, l.inputWidth, kLineHeight));
-    Command1->setGeometry(placed(l.buttonLeft, l.buttonTop, kButtonWidth, kButtonHeight));
-    DHTMLEdit1->setGeometry(placed(kViewLeft, kViewTop, l.viewWidth, l.viewHeight));
+    if (ListView1.isMade())
+        ListView1->setGeometry(listPlace());
+    if (input_.first) {
+        input_.first->setGeometry(inputPlace());
+        input_.second->setGeometry(buttonPlace());
+    }
+    if (DHTMLEdit1.isMade())
+        DHTMLEdit1->setGeometry(viewPlace());
 }
 
 void frmRoom::Command1_Click()

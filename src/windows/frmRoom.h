@@ -5,9 +5,12 @@
 // and the room without '#'. It never talks to the server except through
 // the main window.
 #include "platform/Form.h"
+#include "platform/Lazy.h"
 
 #include <QPointer>
 #include <QString>
+#include <utility>
+#include <memory>
 
 class QAction;
 class QLineEdit;
@@ -19,6 +22,10 @@ class DefaultButtons;
 class HtmlView;
 class ListView;
 }  // namespace platform
+
+namespace chat {
+class Room;
+}
 
 // Where the room window lays its controls out, in twips, for the window's
 // outer size W x H: each step of the resize rule, and a size a control
@@ -61,16 +68,20 @@ public:
     void ignora(const QString& nick, const QString& op);
     // The count box follows the list: every change to it ends here.
     void refreshCount();
+    // The room's users, as ListView1 holds them.
+    chat::Room& room() { return *room_; }
 
     // Whether the nick last passed to nickclean began with "@" or "+".
     bool TeniaPrefijo = false;
 
     // --- Controls ---------------------------------------------------------------
-    QLineEdit* Text1;  // the user count
-    platform::ListView* ListView1;
-    platform::HtmlView* DHTMLEdit1;
-    QLineEdit* Text2;  // the input line
-    QPushButton* Command1;  // "Enviar"
+    // Made when first used or when the window shows: a burst of forced joins
+    // makes its windows without them.
+    platform::Lazy<QLineEdit> Text1{[this] { return makeCountBox(); }};  // the user count
+    platform::Lazy<platform::ListView> ListView1{[this] { return makeList(); }};
+    platform::Lazy<platform::HtmlView> DHTMLEdit1{[this] { return makeView(); }};
+    platform::Lazy<QLineEdit> Text2{[this] { return makeInput().first; }};  // the input line
+    platform::Lazy<QPushButton> Command1{[this] { return makeInput().second; }};  // "Enviar"
     // The list's pop-up menu. Its items live with the window; the menu that
     // shows them belongs to the main window, which no received line closes.
     QPointer<QMenu> mpop;
@@ -95,14 +106,31 @@ public:
 protected:
     void Form_Unload(qint16& Cancel) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
     void connectHandlers();
+    QLineEdit* makeCountBox();
+    platform::ListView* makeList();
+    platform::HtmlView* makeView();
+    // The input line and its button, made together.
+    std::pair<QLineEdit*, QPushButton*> makeInput();
+    // Shows a control made after the window showed; one made before shows
+    // with it.
+    void showIfShown(QWidget* control) const;
+    // Where the controls go for the window's size.
+    QRect listPlace() const;
+    QRect viewPlace() const;
+    QRect inputPlace() const;
+    QRect buttonPlace() const;
+    // The entry of nick, or -1; a list not made yet holds nobody.
+    int findUser(const QString& nick) const;
     void statusLine(const QString& html);
-    // The entry of nick at the end of the list.
-    int addEntry(const QString& nick, int icon, const QString& host);
+    void showCount(int count);
 
+    std::unique_ptr<chat::Room> room_;
     RoomLayout layout_;
+    std::pair<QLineEdit*, QPushButton*> input_{};
     platform::DefaultButtons* defaultButtons;
 };

@@ -4,6 +4,7 @@
 // the status lines escaped, as received text does.
 #include "core/ChatView.h"
 #include "core/Function.h"
+#include "core/Room.h"
 #include "core/UserList.h"
 #include "platform/ListView.h"
 #include "platform/Text.h"
@@ -13,19 +14,20 @@
 
 using namespace platform;
 using namespace Function;
+using chat::Room;
 
 void frmRoom::New_msg(QString tmstr) { writeChatLine(*DHTMLEdit1, std::move(tmstr)); }
 
 void frmRoom::statusLine(const QString& html) { New_msg(QStringLiteral("<font color=Silver>") + html); }
 
-void frmRoom::refreshCount() { Text1->setText(QString::number(ListView1->count())); }
-
-int frmRoom::addEntry(const QString& nick, int icon, const QString& host)
+void frmRoom::showCount(int count)
 {
-    const int pos = ListView1->add(nick, icon);
-    ListView1->setSubItem(pos, 1, host);
-    return pos;
+    // A count box not made yet shows the count when it is.
+    if (Text1.isMade())
+        Text1->setText(QString::number(count));
 }
+
+void frmRoom::refreshCount() { showCount(room_->count()); }
 
 QString frmRoom::nickclean(QString msg)
 {
@@ -41,13 +43,7 @@ void frmRoom::NickComming(QString& Entrantes)
             break;
         const QString n = nickclean(piece);
         // A second names list of the room must not double every user.
-        if (ListView1->find(n) >= 0)
-            continue;
-        const bool ignored = EstaIgnorado(n);
-        const int icon = ignored ? 2 : TeniaPrefijo ? 4 : n == MiNick ? 3 : 1;
-        const int pos = ListView1->add(n, icon);
-        if (n == MiNick)
-            ListView1->setForeColor(pos, ownNickColor());
+        room_->addName(n, Room::face(EstaIgnorado(n), TeniaPrefijo, n == MiNick), n == MiNick);
     }
     refreshCount();
 }
@@ -55,28 +51,23 @@ void frmRoom::NickComming(QString& Entrantes)
 void frmRoom::NickJoin(const QString& LLega, const QString& IpEntrante)
 {
     const QString n = nickclean(LLega);
-    if (ListView1->find(n) < 0) {
-        const int icon = EstaIgnorado(LLega) ? 2 : TeniaPrefijo ? 4 : n == MiNick ? 3 : 1;
-        addEntry(n, icon, IpEntrante);
-    }
+    const Room::Joined joined =
+        room_->join(n, IpEntrante, Room::face(EstaIgnorado(LLega), TeniaPrefijo, n == MiNick), false);
     if (VerMovimiento)
         statusLine(QStringLiteral(" [") + TextoHTML(n) + QStringLiteral(" ] a Entrado a ") + TextoHTML(roomName()) + u'.');
-    refreshCount();
-    for (const QString& other : clonesOf(*ListView1, n, IpEntrante))
+    showCount(joined.count);
+    for (const QString& other : joined.clones)
         statusLine(QStringLiteral(" Clones [") + TextoHTML(LLega) + QStringLiteral(" | ") + TextoHTML(other) +
                    QStringLiteral(" ]"));
 }
 
 void frmRoom::nickexpulsado(const QString& Entrante, const QString& Saliente, const QString& salede)
 {
-    const int i = ListView1->find(Saliente);
-    if (i >= 0) {
-        ListView1->remove(i);
-        if (VerMovimiento)
-            statusLine(QStringLiteral(" [ ") + TextoHTML(Entrante) + QStringLiteral(" ] a  Expulsado a  [ ") +
-                       TextoHTML(Saliente) + QStringLiteral(" ] en ") + TextoHTML(salede));
-    }
-    refreshCount();
+    const Room::Left left = room_->leave(Saliente);
+    if (left.listed && VerMovimiento)
+        statusLine(QStringLiteral(" [ ") + TextoHTML(Entrante) + QStringLiteral(" ] a  Expulsado a  [ ") +
+                   TextoHTML(Saliente) + QStringLiteral(" ] en ") + TextoHTML(salede));
+    showCount(left.count);
 }
 
 // The own nick's change was saved by the main window's own handling of the
@@ -84,47 +75,35 @@ void frmRoom::nickexpulsado(const QString& Entrante, const QString& Saliente, co
 // would store that empty password, once per room window.
 void frmRoom::NickChange(const QString& viejo, const QString& nuevo, const QString& servidor, const QString& host)
 {
-    const int i = ListView1->find(viejo);
-    if (i >= 0) {
-        const int icon = EstaIgnorado(nuevo) ? 2 : (viejo == MiNick || nuevo == servidor) ? 3 : 1;
-        ListView1->remove(i);
-        const int pos = addEntry(nuevo, icon, host);
-        if (nuevo == MiNick)
-            ListView1->setForeColor(pos, ownNickColor());
-        if (VerMovimiento)
-            statusLine(QStringLiteral(" [") + TextoHTML(viejo) + QStringLiteral(" ] a Cambiado su Nick por [ ") +
-                       TextoHTML(nuevo) + QStringLiteral(" ]."));
-    }
-    refreshCount();
+    const int face = Room::face(EstaIgnorado(nuevo), false, viejo == MiNick || nuevo == servidor);
+    const Room::Renamed renamed = room_->rename(viejo, nuevo, host, face, nuevo == MiNick);
+    if (renamed.listed && VerMovimiento)
+        statusLine(QStringLiteral(" [") + TextoHTML(viejo) + QStringLiteral(" ] a Cambiado su Nick por [ ") +
+                   TextoHTML(nuevo) + QStringLiteral(" ]."));
+    showCount(renamed.count);
 }
 
 void frmRoom::NickClose(QString Saliente, QString qMensaje)
 {
-    const int i = ListView1->find(Saliente);
-    if (i >= 0) {
-        ListView1->remove(i);
-        if (VerMovimiento)
-            statusLine(QStringLiteral(" [ ") + TextoHTML(Saliente) + QStringLiteral(" ] a cerrado su Cliente [ ") +
-                       TextoHTML(qMensaje) + QStringLiteral(" ] "));
-    }
-    refreshCount();
+    const Room::Quit quit = room_->quit(Saliente);
+    if (quit.entries > 0 && VerMovimiento)
+        statusLine(QStringLiteral(" [ ") + TextoHTML(Saliente) + QStringLiteral(" ] a cerrado su Cliente [ ") +
+                   TextoHTML(qMensaje) + QStringLiteral(" ] "));
+    showCount(quit.count);
 }
 
 void frmRoom::NickPart(const QString& Saliente, const QString& qMensaje)
 {
-    const int i = ListView1->find(Saliente);
-    if (i >= 0) {
-        ListView1->remove(i);
-        if (VerMovimiento)
-            statusLine(QStringLiteral(" [") + TextoHTML(Saliente) + QStringLiteral(" ] a Salido de ") + TextoHTML(qMensaje) +
-                       u'.');
-    }
-    refreshCount();
+    const Room::Left left = room_->leave(Saliente);
+    if (left.listed && VerMovimiento)
+        statusLine(QStringLiteral(" [") + TextoHTML(Saliente) + QStringLiteral(" ] a Salido de ") + TextoHTML(qMensaje) +
+                   u'.');
+    showCount(left.count);
 }
 
 void frmRoom::ignora(const QString& nick, const QString& op)
 {
-    const int i = ListView1->find(nick);
+    const int i = findUser(nick);
     if (i >= 0 && (op == u"+" || op == u"-"))
         markIgnored(*ListView1, i, op == u"+");
 }

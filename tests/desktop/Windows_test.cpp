@@ -13,6 +13,7 @@
 #include "media/frmPlay.h"
 #include "media/frmVexlo.h"
 #include "platform/ClickLabel.h"
+#include "platform/HtmlView.h"
 #include "windows/frmAdornos.h"
 #include "windows/frmAlert.h"
 #include "windows/frmContestador.h"
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Function;
@@ -257,4 +259,50 @@ TEST_F(Desktop, ClickingAnAlertBringsThePrivateWindowUpInFrontWithTheFocusInItsI
         ASSERT_FALSE(stacking.isEmpty());
         EXPECT_EQ(stacking.last(), w->winId());
     }
+}
+
+// A burst of windows from the server: every one opens, but only the last
+// comes forward and takes the focus, and a new partner's window beyond the
+// alerts stays minimised, off the screen, without its controls until the
+// user brings it up.
+TEST_F(Desktop, OfABurstOfNewWindowsOnlyTheLastTakesTheFocusAndMinimisedOnesStayOff)
+{
+    QObject focusWatch;
+    int focusChanges = 0;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &focusWatch, [&] { ++focusChanges; });
+    QStringList joins;
+    for (int i = 0; i < 20; ++i)
+        joins << QStringLiteral(":yo!u@h JOIN :#rafaga%1").arg(i);
+    receive(joins);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QList<frmRoom*> rooms = VentanasSala.open();
+            return std::all_of(rooms.cbegin(), rooms.cend(), [](frmRoom* r) { return r->isVisible(); });
+        },
+        10000));
+    frmRoom* last = VentanasSala.first(frmRoom::captionFor(QStringLiteral("rafaga19")));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == last; }, 3000));
+    EXPECT_LE(focusChanges, 2) << "the main window's, then the last room's";
+
+    PrivadosEnVentanas = true;
+    const int places = frmAlert::placesOnScreen();
+    QStringList partners;
+    for (int i = 0; i <= places; ++i)
+        partners << QStringLiteral(":amigo%1!a@h PRIVMSG yo :hola").arg(i);
+    receive(partners);
+    frmPrivado* beyond = VentanasPrivado.first(frmPrivado::captionFor(QStringLiteral("amigo%1").arg(places)));
+    ASSERT_NE(beyond, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return beyond->isVisible(); }, 5000)) << "no alert to wait for";
+    QTest::qWait(500);
+    EXPECT_FALSE(beyond->windowHandle()->isExposed()) << "minimised by the window manager";
+    EXPECT_EQ(beyond->DHTML, nullptr);
+
+    beyond->setWindowStateValue(platform::vbNormal);
+    beyond->Show();
+    ASSERT_TRUE(settled(beyond));
+    ASSERT_NE(beyond->DHTML, nullptr);
+    EXPECT_TRUE(beyond->DHTML->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == beyond->Text1; }, 3000));
+    EXPECT_TRUE(beyond->RichTextBox1.contains(QStringLiteral("hola")));
 }

@@ -139,8 +139,9 @@ TEST_F(RealMovieWindows, WhatKeepsAMovieFromStartingIsTold)
 
 // The real program on the tests' display: by the time its window has drawn
 // its first text (the font files are mapped then), a web engine or a GL
-// context made at start would be there.
-TEST_F(RealMovieWindows, TheChatProgramStartsWithoutTheWebEngineOrAGlContext)
+// context made at start would be there, and so would the media engine, which
+// waits for the first medium.
+TEST_F(RealMovieWindows, TheChatProgramStartsWithoutTheWebEngineAGlContextOrTheMediaEngine)
 {
     QProcess chat;
     chat.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -149,6 +150,8 @@ TEST_F(RealMovieWindows, TheChatProgramStartsWithoutTheWebEngineOrAGlContext)
     const qint64 pid = chat.processId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !mapped(pid, {QStringLiteral("/fonts/")}).isEmpty(); }, kStartUp));
     EXPECT_EQ(mapped(pid, kWebEngineAndGl), QStringList());
+    EXPECT_EQ(mapped(pid, {QStringLiteral("Multimedia"), QStringLiteral("libgst"), QStringLiteral("trovelin-media")}),
+              QStringList());
     chat.kill();
     chat.waitForFinished();
 }

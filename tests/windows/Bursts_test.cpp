@@ -14,6 +14,7 @@
 #include "windows/frmRoom.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -82,20 +83,25 @@ TEST_F(Bursts, FiveHundredNewPartnersGetTheirWindowsButNoMoreAlertsThanTheScreen
 
 TEST_F(Bursts, ThreeHundredForcedJoinsOpenTheirWindowsWhileTheRestOfTheProgramGoesOn)
 {
-    // Other events are handled between the JOINs: a timer sees the rooms
+    // Other events are handled between the lines: a timer sees the rooms
     // come while the burst is still being read.
     QList<int> roomsSeen;
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] { roomsSeen << int(VentanasSala.open().size()); });
     watch.start();
+    // Each JOIN with its names list, as servers send them, and last a room
+    // no line speaks of again.
     const int rooms = 300;
     QByteArray burst;
-    for (int i = 0; i < rooms; ++i)
-        burst += ":yo!y@h JOIN :#forzada" + QByteArray::number(i) + "\r\n";
-    burst += ":irc.test 353 yo = #forzada7 :yo @bea\r\n"
-             ":ana!a@10.0.0.1 JOIN :#forzada7\r\n"
+    for (int i = 0; i < rooms; ++i) {
+        const QByteArray room = "#forzada" + QByteArray::number(i);
+        burst += ":yo!y@h JOIN :" + room + "\r\n:irc.test 353 yo = " + room + " :yo @bea\r\n";
+    }
+    burst += ":ana!a@10.0.0.1 JOIN :#forzada7\r\n"
              ":ana!a@10.0.0.1 PRIVMSG #forzada7 :hola <sala>\r\n"
+             ":yo!y@h JOIN :#callada\r\n"
+             ":luis!l@10.0.0.2 QUIT :adios\r\n"
              "PING :entradas\r\n";
     server.sendsRaw(burst);
     ASSERT_TRUE(server.clientSent(QStringLiteral("PONG :entradas"), 60000));
@@ -103,15 +109,27 @@ TEST_F(Bursts, ThreeHundredForcedJoinsOpenTheirWindowsWhileTheRestOfTheProgramGo
     EXPECT_TRUE(std::any_of(roomsSeen.cbegin(), roomsSeen.cend(), [&](int n) { return n > 0 && n < rooms; }))
         << "the timer never ran during the burst";
 
-    ASSERT_EQ(VentanasSala.open().size(), rooms);
+    ASSERT_EQ(VentanasSala.open().size(), rooms + 1);
     frmRoom* seven = VentanasSala.first(frmRoom::captionFor(QStringLiteral("forzada7")));
     ASSERT_NE(seven, nullptr);
     EXPECT_EQ(seven->ListView1->count(), 3);
     EXPECT_GE(seven->ListView1->find(QStringLiteral("ana")), 0);
     EXPECT_EQ(seven->Text1->text(), QStringLiteral("3"));
     EXPECT_TRUE(seven->DHTMLEdit1->documentHTML().contains(QStringLiteral("<b> ana :</B>  hola &lt;sala&gt;")));
+    // The room no line spoke of, not on screen yet, has made none of its
+    // controls: the QUIT asked every room for its user.
+    frmRoom* quiet = VentanasSala.first(frmRoom::captionFor(QStringLiteral("callada")));
+    ASSERT_NE(quiet, nullptr);
+    ASSERT_FALSE(quiet->isVisible()) << "the last window of the burst to show";
+    EXPECT_FALSE(quiet->ListView1.isMade() || quiet->DHTMLEdit1.isMade() || quiet->Text1.isMade() ||
+                 quiet->Text2.isMade() || quiet->Command1.isMade());
+    EXPECT_EQ(quiet->Text1->text(), QStringLiteral("0")) << "made when asked for";
 
     ASSERT_TRUE(AlertWatch::runUntil([] { return allShown(VentanasSala.open()); }));
-    for (frmRoom* w : VentanasSala.open())
+    for (frmRoom* w : VentanasSala.open()) {
         EXPECT_EQ(w->windowStateValue(), vbNormal);
+        for (QWidget* control : std::initializer_list<QWidget*>{w->Text1, w->ListView1, w->DHTMLEdit1, w->Text2, w->Command1})
+            EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(quiet->ListView1->count(), 0);
 }

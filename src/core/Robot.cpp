@@ -1,7 +1,7 @@
-// The robot: the entries of a text file posted into the main room one a
-// second, as if the user had typed them.
+#include "core/Robot.h"
+
+#include "core/Buttons.h"
 #include "core/Function.h"
-#include "core/frmIRC.h"
 #include "platform/AppFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Handlers.h"
@@ -17,7 +17,9 @@
 using namespace platform;
 using namespace Function;
 
-QGroupBox* frmIRC::buildRobot()
+namespace chat {
+
+Robot::Robot(QObject* context, std::function<void(QString&)> post) : robotPost_(std::move(post))
 {
     Frame5 = new QGroupBox(QStringLiteral("Robot"));
     Frame5->setObjectName(QStringLiteral("Frame5"));
@@ -40,23 +42,18 @@ QGroupBox* frmIRC::buildRobot()
     grid->addWidget(Command23, 1, 1);
     grid->addWidget(Command24, 2, 0);
     grid->addWidget(Command25, 2, 1);
-    return Frame5;
-}
 
-void frmIRC::connectRobotHandlers()
-{
-    Timer2 = new QTimer(this);
+    Timer2 = new QTimer(context);
     Timer2->setInterval(1500);
-    on(Timer2, &QTimer::timeout, this, "Timer2_Timer", [this] { Timer2_Timer(); });
-    on(Command22, &QPushButton::clicked, this, "Command22_Click", [this] { Command22_Click(); });
-    on(Command23, &QPushButton::clicked, this, "Command23_Click", [this] { Command23_Click(); });
-    on(Command24, &QPushButton::clicked, this, "Command24_Click", [this] { Command24_Click(); });
-    on(Command25, &QPushButton::clicked, this, "Command25_Click", [this] { Command25_Click(); });
+    on(Timer2, &QTimer::timeout, context, "Timer2_Timer", [this] { Timer2_Timer(); });
+    on(Command22, &QPushButton::clicked, context, "Command22_Click", [this] { Command22_Click(); });
+    on(Command23, &QPushButton::clicked, context, "Command23_Click", [this] { Command23_Click(); });
+    on(Command24, &QPushButton::clicked, context, "Command24_Click", [this] { Command24_Click(); });
+    on(Command25, &QPushButton::clicked, context, "Command25_Click", [this] { Command25_Click(); });
 }
 
-void frmIRC::Command22_Click()
+void Robot::Command22_Click()
 {
-    // The robot's own file name: the chat's "Guardar" keeps another.
     const QString file = dialogs().openFileName(QStringLiteral("Solo archivos de texto  (*.txt)"),
                                                 QStringLiteral("Cargar Robot"),
                                                 robotFile_.isEmpty() ? AppPath() : robotFile_);
@@ -70,21 +67,21 @@ void frmIRC::Command22_Click()
     CargaRobot(file, *List1);
 }
 
-void frmIRC::Command23_Click() { List1->clear(); }
+void Robot::Command23_Click() { List1->clear(); }
 
-void frmIRC::Command24_Click()
+void Robot::Command24_Click()
 {
     Timer2->start();
     Command24->setOn(true);
 }
 
-void frmIRC::Command25_Click()
+void Robot::Command25_Click()
 {
     Timer2->stop();
     Command24->setOn(false);
 }
 
-void frmIRC::Timer2_Timer()
+void Robot::Timer2_Timer()
 {
     // A step still waiting in a box (a line that send refused) holds back the next.
     if (robotBusy_)
@@ -99,14 +96,15 @@ void frmIRC::Timer2_Timer()
     List1->setListIndex(next);
     QString text = List1->item(next);
     if (!text.isEmpty() && Conectado)
-        RoomMsg(text, CanalActual);
+        robotPost_(text);
     if (List1->listIndex() == List1->count() - 1)
         stopRobot();
 }
 
-// The next start begins again with the first entry.
-void frmIRC::stopRobot()
+void Robot::stopRobot()
 {
     List1->setListIndex(-1);
     Command25_Click();
 }
+
+}  // namespace chat

@@ -1,10 +1,10 @@
-// The promotion notice: fetched from the network's web server some time
-// after start-up, and shown as a pop-up alert when the server offers one.
+#include "core/Promotion.h"
+
 #include "core/Function.h"
 #include "core/Hosts.h"
-#include "core/frmIRC.h"
 #include "platform/Errors.h"
 #include "platform/EventPump.h"
+#include "platform/Form.h"
 #include "platform/Handlers.h"
 #include "platform/TcpClient.h"
 #include "platform/Text.h"
@@ -17,12 +17,21 @@
 using namespace platform;
 using namespace Function;
 
-void frmIRC::Actualizaciones(qint16 esperemos)
+namespace chat {
+
+Promotion::Promotion(Form* window)
+    : Winsock1(new TcpClient(window)), ServidorPromo(hosts::kPromotion), promoWindow_(window)
 {
-    Show();
+    on(Winsock1, &TcpClient::Connected, window, "Winsock1_Connect", [this] { Winsock1_Connect(); });
+    on(Winsock1, &TcpClient::DataArrival, window, "Winsock1_DataArrival", [this] { Winsock1_DataArrival(); });
+}
+
+void Promotion::Actualizaciones(qint16 esperemos)
+{
+    promoWindow_->Show();
     // The wait goes on beside start-up rather than inside it: the program
     // runs normally meanwhile, as it would inside a timed wait.
-    RunAfter(qMax(0, int(esperemos)) * 1000, this, [this] {
+    RunAfter(qMax(0, int(esperemos)) * 1000, promoWindow_, [this] {
         guard("Actualizaciones", [this] {
             Winsock1->Close();
             Winsock1->Connect(ServidorPromo, PuertoPromo);
@@ -30,7 +39,7 @@ void frmIRC::Actualizaciones(qint16 esperemos)
     });
 }
 
-void frmIRC::Winsock1_Connect()
+void Promotion::Winsock1_Connect()
 {
     BufferWeb.clear();
     promoRead_ = false;
@@ -41,7 +50,7 @@ void frmIRC::Winsock1_Connect()
                        hosts::kPromotion.toLatin1() + "\r\n\r\n");
 }
 
-void frmIRC::Winsock1_DataArrival()
+void Promotion::Winsock1_DataArrival()
 {
     // Only the first delivery counts. Data that comes while its notice is
     // on screen must not raise a second one.
@@ -94,10 +103,12 @@ std::optional<std::array<QString, 3>> promotionNotice(const QString& reply)
 
 }  // namespace
 
-void frmIRC::Verificacion(const QString& thebuffer, std::function<void()> then)
+void Promotion::Verificacion(const QString& thebuffer, std::function<void()> then)
 {
     if (const auto notice = promotionNotice(thebuffer))
         MuestraAlerta((*notice)[1], (*notice)[0], (*notice)[2], std::move(then));
     else if (then)
         then();
 }
+
+}  // namespace chat

@@ -1,10 +1,9 @@
-// The main window's text style: bold and underline, the font and background
-// swatches, mix colour, the colour palette that inserts a colour code, the
-// rainbow switch, and ReConfigura, which brings the saved style back.
+#include "core/TextStyle.h"
+
+#include "core/Buttons.h"
 #include "core/ChatColors.h"
 #include "core/Function.h"
 #include "core/GridHit.h"
-#include "core/frmIRC.h"
 #include "platform/BoxLook.h"
 #include "platform/ColorSwatch.h"
 #include "platform/Handlers.h"
@@ -29,6 +28,8 @@
 
 using namespace platform;
 using namespace Function;
+
+namespace chat {
 
 namespace {
 
@@ -65,8 +66,9 @@ QWidget* swatchGroup(const QString& title, std::array<ColorSwatch*, 17>& swatche
 
 }  // namespace
 
-QWidget* frmIRC::buildStyle()
+QWidget* TextStyle::buildStyle(QPlainTextEdit* chatBox, QWidget* window)
 {
+    styleChatBox_ = chatBox;
     auto* style = new QWidget;
     style->setObjectName(QStringLiteral("style"));
     style->setProperty("role", QStringLiteral("compact"));
@@ -99,46 +101,46 @@ QWidget* frmIRC::buildStyle()
     Picture1->hide();
     row->addWidget(Picture1, 0, Qt::AlignTop);
 
-    mcolor = new QMenu(QStringLiteral("Colores"), this);
+    // The main window's: no received line closes it under the menu.
+    mcolor = new QMenu(QStringLiteral("Colores"), window);
     minsert = mcolor->addAction(QStringLiteral("Insertar Colores"));
     mcolors = mcolor->addAction(QStringLiteral("Colores Aleatorios"));
     // The captions name the next click; the check mark shows what is on now.
     minsert->setCheckable(true);
     mcolors->setCheckable(true);
-    return style;
-}
 
-void frmIRC::connectStyleHandlers()
-{
-    on(Command2, &QPushButton::clicked, this, "Command2_Click", [this] { Command2_Click(); });
-    on(Command3, &QPushButton::clicked, this, "Command3_Click", [this] { Command3_Click(); });
-    on(Command29, &QPushButton::clicked, this, "Command29_Click", [this] { Command29_Click(); });
+    Timer3 = new QTimer(window);
+    Timer3->setInterval(100);
+    on(Command2, &QPushButton::clicked, window, "Command2_Click", [this] { Command2_Click(); });
+    on(Command3, &QPushButton::clicked, window, "Command3_Click", [this] { Command3_Click(); });
+    on(Command29, &QPushButton::clicked, window, "Command29_Click", [this] { Command29_Click(); });
     for (int n = 0; n <= 16; ++n) {
-        on(Option1[n], &ColorSwatch::clicked, this, "Option1_Click", [this, n] { Option1_Click(n); });
-        on(Option2[n], &ColorSwatch::clicked, this, "Option2_Click", [this, n] { Option2_Click(n); });
+        on(Option1[n], &ColorSwatch::clicked, window, "Option1_Click", [this, n] { Option1_Click(n); });
+        on(Option2[n], &ColorSwatch::clicked, window, "Option2_Click", [this, n] { Option2_Click(n); });
     }
-    on(Picture1, &PictureBox::MouseMove, this, "Picture1_MouseMove",
+    on(Picture1, &PictureBox::MouseMove, window, "Picture1_MouseMove",
        [this](Qt::MouseButtons, int x, int y) { Picture1_MouseMove(x, y); });
-    on(Picture1, &PictureBox::Click, this, "Picture1_Click", [this] { Picture1_Click(); });
-    on(minsert, &QAction::triggered, this, "minsert_Click", [this] { minsert_Click(); });
-    on(mcolors, &QAction::triggered, this, "mcolors_Click", [this] { mcolors_Click(); });
+    on(Picture1, &PictureBox::Click, window, "Picture1_Click", [this] { Picture1_Click(); });
+    on(minsert, &QAction::triggered, window, "minsert_Click", [this] { minsert_Click(); });
+    on(mcolors, &QAction::triggered, window, "mcolors_Click", [this] { mcolors_Click(); });
     // Qt starts no tick of a timer while the previous one still runs, as it
     // does while the settings write failure is on screen.
-    on(Timer3, &QTimer::timeout, this, "Timer3_Timer", [this] { Timer3_Timer(); });
+    on(Timer3, &QTimer::timeout, window, "Timer3_Timer", [this] { Timer3_Timer(); });
+    return style;
 }
 
 // --- Bold and underline ----------------------------------------------------------
 
-void frmIRC::Command2_Click() { toggleCode(Command2, Chr(2), 0, setBold, CodigoBold); }
+void TextStyle::Command2_Click() { toggleCode(Command2, Chr(2), 0, setBold, CodigoBold); }
 
-void frmIRC::Command3_Click() { toggleCode(Command3, Chr(31), 1, setUnderline, CodigoUnder); }
+void TextStyle::Command3_Click() { toggleCode(Command3, Chr(31), 1, setUnderline, CodigoUnder); }
 
-void frmIRC::toggleCode(ToggleButton* button, const QString& code, int slot, void (*show)(QWidget*, bool),
+void TextStyle::toggleCode(ToggleButton* button, const QString& code, int slot, void (*show)(QWidget*, bool),
                         QString& saved)
 {
     const bool on = !button->isOn();
     FormatoTexto[slot] = on ? code : QString();
-    show(txtChatMsg, on);
+    show(styleChatBox_, on);
     button->setOn(on);
     saved = FormatoTexto[slot];
     GuardaDatos();
@@ -146,23 +148,23 @@ void frmIRC::toggleCode(ToggleButton* button, const QString& code, int slot, voi
 
 // --- Font and background colour ----------------------------------------------------
 
-void frmIRC::Option1_Click(int Index)
+void TextStyle::Option1_Click(int Index)
 {
     const bool none = Index == 16;
     FormatoTexto[3] = none ? QString() : chatcolors::fontCode(Index);
-    setForeColor(txtChatMsg, none ? QColor(Qt::black) : chatcolors::swatch(Index));
+    setForeColor(styleChatBox_, none ? QColor(Qt::black) : chatcolors::swatch(Index));
     ColorCentral = QString::number(Index);
     GuardaDatos();
 }
 
-void frmIRC::Option2_Click(int Index)
+void TextStyle::Option2_Click(int Index)
 {
     // The background code names foreground 0 as well; a font colour set
     // after it in the line overrides that.
     const bool none = Index == 16;
     FormatoTexto[2] = none ? QString() : chatcolors::backCode(Index);
     const QColor back = none ? QColor(Qt::white) : chatcolors::swatch(Index);
-    setBackColor(txtChatMsg, back);
+    setBackColor(styleChatBox_, back);
     frmAdornos* adornos = frmAdornos::instance();
     setBackColor(adornos->AdornoI, back);
     setBackColor(adornos->AdornoD, back);
@@ -172,7 +174,7 @@ void frmIRC::Option2_Click(int Index)
 
 // --- Mix colour --------------------------------------------------------------------
 
-void frmIRC::Command29_Click()
+void TextStyle::Command29_Click()
 {
     const bool on = !Command29->isOn();
     MixColor = on ? 1 : 0;
@@ -185,7 +187,7 @@ void frmIRC::Command29_Click()
         Timer3->stop();
 }
 
-void frmIRC::Timer3_Timer()
+void TextStyle::Timer3_Timer()
 {
     if (MixColor < 1 || MixColor > 17)
         return;
@@ -196,19 +198,19 @@ void frmIRC::Timer3_Timer()
 
 // --- The palette --------------------------------------------------------------------
 
-void frmIRC::Picture1_MouseMove(int X, int Y)
+void TextStyle::Picture1_MouseMove(int X, int Y)
 {
     // Cells are hit every 255 twips although the picture draws them every
     // 240: the frame and the code follow the hit grid.
     hitGrid(X, Y, 255, 1035, 1035, 4, *Shape1, ColumnaPaleta, FilaPaleta);
 }
 
-void frmIRC::Picture1_Click()
+void TextStyle::Picture1_Click()
 {
-    txtChatMsg->insertPlainText(chatcolors::fontCode(ColumnaPaleta + FilaPaleta));
+    styleChatBox_->insertPlainText(chatcolors::fontCode(ColumnaPaleta + FilaPaleta));
 }
 
-void frmIRC::minsert_Click()
+void TextStyle::minsert_Click()
 {
     const bool show = minsert->text() == QStringLiteral("Insertar Colores");
     Picture1->setVisible(show);
@@ -218,14 +220,14 @@ void frmIRC::minsert_Click()
 
 // --- Rainbow --------------------------------------------------------------------------
 
-void frmIRC::mcolors_Click()
+void TextStyle::mcolors_Click()
 {
     const bool rainbow = mcolors->text() == QStringLiteral("Colores Aleatorios");
     mcolors->setText(rainbow ? QStringLiteral("Colores Normales") : QStringLiteral("Colores Aleatorios"));
     mcolors->setChecked(rainbow);
 }
 
-void frmIRC::cmdChat_MouseUp(Qt::MouseButton Button)
+void TextStyle::cmdChat_MouseUp(Qt::MouseButton Button)
 {
     if (Button == Qt::RightButton)
         mcolor->popup(QCursor::pos());
@@ -233,7 +235,7 @@ void frmIRC::cmdChat_MouseUp(Qt::MouseButton Button)
 
 // --- Start-up ---------------------------------------------------------------------------
 
-void frmIRC::ReConfigura()
+void TextStyle::ReConfigura()
 {
     // A value that is not a colour number (no settings file yet, or one
     // edited by hand) leaves its control as it is.
@@ -255,11 +257,13 @@ void frmIRC::ReConfigura()
     const bool bold = !CodigoBold.isEmpty();
     if (bold)
         FormatoTexto[0] = CodigoBold;
-    setBold(txtChatMsg, bold);
+    setBold(styleChatBox_, bold);
     Command2->setOn(bold);
     const bool underline = !CodigoUnder.isEmpty();
     if (underline)
         FormatoTexto[1] = CodigoUnder;
-    setUnderline(txtChatMsg, underline);
+    setUnderline(styleChatBox_, underline);
     Command3->setOn(underline);
 }
+
+}  // namespace chat

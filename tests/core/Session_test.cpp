@@ -1,0 +1,159 @@
+// The session with no window at all: what the dispatcher asks of the
+// windows for each received line. The main room is "#sala", the own nick
+// "yo".
+#include "AppFixture.h"
+#include "core/Dispatcher.h"
+#include "core/Function.h"
+#include "core/Session.h"
+#include "core/SessionWindows.h"
+
+using namespace Function;
+
+namespace {
+
+// Writes down each call, with its arguments between "|".
+class FakeWindows final : public chat::SessionWindows, public chat::MainRoomEvents {
+public:
+    QStringList calls;
+
+    void display(const QString& msg) override { note("display", {msg}); }
+    void New_msg(QString tmstr) override { note("New_msg", {tmstr}); }
+    void logEntry(const QString& entry) override { note("logEntry", {entry}); }
+    chat::MainRoomEvents& mainRoom() override { return *this; }
+    void roomJoin(const QString& room, const QString& nick, const QString& hostKey) override
+    {
+        note("roomJoin", {room, nick, hostKey});
+    }
+    void roomKick(const QString& room, const QString& kicker, const QString& kicked) override
+    {
+        note("roomKick", {room, kicker, kicked});
+    }
+    void roomPart(const QString& room, const QString& nick, const QString& roomName) override
+    {
+        note("roomPart", {room, nick, roomName});
+    }
+    void roomsQuit(const QString& nick, const QString& quitText) override { note("roomsQuit", {nick, quitText}); }
+    void roomsNickChange(const QString& old, const QString& nick, const QString& serverNick,
+                         const QString& hostKey) override
+    {
+        note("roomsNickChange", {old, nick, serverNick, hostKey});
+    }
+    void MsgComming(const QString& EntraA, const QString& Mensajero, const QString& iMensaje) override
+    {
+        note("MsgComming", {EntraA, Mensajero, iMensaje});
+    }
+    void NickComming(const QString& EntraA, QString& Entrantes) override { note("NickComming", {EntraA, Entrantes}); }
+    void MsgPrvComming(const QString& Mensajero, const QString& iMensaje) override
+    {
+        note("MsgPrvComming", {Mensajero, iMensaje});
+    }
+    void RoomMsg(QString& text, const QString& room) override { note("RoomMsg", {text, room}); }
+    void autoAnswer(const QString& nick, const QString& text) override { note("autoAnswer", {nick, text}); }
+    void setNickBox(const QString& nick) override { note("setNickBox", {nick}); }
+    void ownNickChanged(const QString& nick) override { note("ownNickChanged", {nick}); }
+    void cmdNick_Click() override { note("cmdNick_Click", {}); }
+    void setChatBox(const QString& text) override { note("setChatBox", {text}); }
+    void invited(const QString& room) override { note("invited", {room}); }
+    void showWhois(const DatosWhois& w) override
+    {
+        note("showWhois", {w.Nick, w.Host, w.Nombre, w.Canales, w.Servidor});
+    }
+
+    // The main room.
+    void join(const QString& nick, const QString& hostKey) override { note("main.join", {nick, hostKey}); }
+    void kick(const QString& kicker, const QString& kicked) override { note("main.kick", {kicker, kicked}); }
+    void quit(const QString& nick, const QString& quitText) override { note("main.quit", {nick, quitText}); }
+    void nickChange(const QString& old, const QString& nick, const QString& serverNick,
+                    const QString& hostKey) override
+    {
+        note("main.nickChange", {old, nick, serverNick, hostKey});
+    }
+    void part(const QString& nick, const QString& roomName) override { note("main.part", {nick, roomName}); }
+    void names(const QString& list) override { note("main.names", {list}); }
+
+private:
+    void note(const char* call, const QStringList& arguments)
+    {
+        calls << QString::fromLatin1(call) + u'|' + arguments.join(u'|');
+    }
+};
+
+class SessionAlone : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        MiNick = QStringLiteral("yo");
+        CanalActual = QStringLiteral("#sala");
+    }
+    // The calls the lines make, in order.
+    QStringList callsFor(const QStringList& lines)
+    {
+        windows.calls.clear();
+        for (const QString& line : lines) {
+            session.BufferIRC = line;
+            session.processCommand();
+        }
+        return windows.calls;
+    }
+
+    FakeWindows windows;
+    chat::Session session{windows};
+};
+
+}  // namespace
+
+TEST_F(SessionAlone, EachRoomsLinesGoToItsRoomAndQuitsAndNickChangesToAll)
+{
+    struct Case {
+        QString line;
+        QStringList calls;
+    } cases[] = {
+        {":ana!a@cvirtual JOIN :#sala", {"main.join|ana|cvirtual"}},
+        {":ana!a@cvirtual JOIN :#SALA", {"main.join|ana|cvirtual"}},
+        {":ana!a@cvirtual JOIN :#Otra", {"roomJoin|Otra|ana|cvirtual"}},
+        {":op!o@h KICK #Sala ana :fuera", {"main.kick|op|ana"}},
+        {":op!o@h KICK #otra <b> :fuera", {"roomKick|otra|op|&lt;b&gt;"}},
+        {":ana!a@h PART #sala :adios", {"main.part|ana|sala"}},
+        {":ana!a@h PART #Otra", {"roomPart|Otra|ana|Otra"}},
+        {":ana!a@h QUIT :Quit: chau", {"main.quit|ana|Quit: chau", "roomsQuit|ana|Quit: chau"}},
+        {":ana!a@cvirtual NICK :anita", {"main.nickChange|ana|anita||cvirtual", "roomsNickChange|ana|anita||cvirtual"}},
+        {":yo!y@cvirtual NICK :yo2",
+         {"ownNickChanged|yo2", "main.nickChange|yo|yo2||cvirtual", "roomsNickChange|yo|yo2||cvirtual"}},
+        {":srv 353 yo = #Sala :@yo <a>", {"display|<srv> 353 yo = #Sala :@yo <a>", "main.names|@yo &lt;a&gt;"}},
+        {":srv 353 yo = #otra :a b", {"NickComming|otra|353 yo = #otra :a b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(callsFor({c.line}), c.calls) << c.line.toStdString();
+}
+
+TEST_F(SessionAlone, RoomAndPrivateLinesGoWhereTheFlagsSay)
+{
+    EXPECT_EQ(callsFor({":ana!a@h PRIVMSG #Sala :hola <b>"}), QStringList{"New_msg|<b> ana :</B>  hola &lt;b&gt;"});
+    EXPECT_EQ(callsFor({":ana!a@h PRIVMSG #otra :hola"}), QStringList{"MsgComming|otra|<b> ana :</B>  |hola"});
+    // The auto-answer is asked whatever the flags, and decides itself.
+    EXPECT_EQ(callsFor({":ana!a@h PRIVMSG yo :hola <b>"}), QStringList{"autoAnswer|ana|hola &lt;b&gt;"});
+    PublicarPrivados = true;
+    EXPECT_EQ(callsFor({":ana!a@h PRIVMSG yo :hola"}),
+              (QStringList{"RoomMsg|[ana ] Te Comenta Por Privado :  hola|#sala", "autoAnswer|ana|hola"}));
+    // Private windows take the line alone, as the sender wrote it.
+    PrivadosEnVentanas = true;
+    EXPECT_EQ(callsFor({":ana!a@h PRIVMSG yo :hola <b>"}), QStringList{"MsgPrvComming|ana|hola <b>"});
+    Ignorar(QStringLiteral("ana"), QStringLiteral("+"));
+    EXPECT_TRUE(callsFor({":ana!a@h PRIVMSG #sala :hola"}).isEmpty());
+}
+
+TEST_F(SessionAlone, RepliesReachTheirBoxesAndDialogs)
+{
+    EXPECT_EQ(callsFor({":srv 311 yo pepe usuario host * :Pepe Real", ":srv 319 yo pepe :@#a +#b",
+                        ":srv 312 yo pepe srv.red :Servidor", ":srv 318 yo pepe :Fin"}),
+              QStringList{"showWhois|pepe | usuario host |Pepe Real|a | b|Servidor"});
+    EXPECT_EQ(callsFor({":srv 370 yo :texto"}), QStringList{"setChatBox|yo :texto"});
+    EXPECT_EQ(callsFor({":srv 396 nuevo :es tu nick"}), QStringList{"setNickBox|nuevo"});
+    EXPECT_EQ(MiNick, QStringLiteral("nuevo"));
+    EXPECT_EQ(session.dispatcher.NickServidor, QStringLiteral("nuevo"));
+    EXPECT_TRUE(callsFor({":srv INVITE yo #fiesta"}).isEmpty()) << "invitations start off";
+    Invitaciones = true;
+    EXPECT_EQ(callsFor({":srv INVITE yo #fiesta"}), QStringList{"invited|fiesta"});
+    EXPECT_EQ(callsFor({":srv 999 yo algo"}), QStringList{"display|<srv> 999 yo algo"});
+}
