@@ -24,9 +24,10 @@ int main(int argc, char** argv)
     if (listing) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else {
-        if (!startXvfb(screen + "x24") || !startOpenbox()) {
-            std::fprintf(stderr, "The desktop tests need Xvfb and openbox (scripts/setup installs them), and they "
-                                 "did not start.\n");
+        const bool xvfb = startXvfb(screen + "x24");
+        if (!xvfb || !startOpenbox()) {
+            std::fprintf(stderr, "The desktop tests need Xvfb and openbox (scripts/setup installs them), and %s did "
+                                 "not start.\n", xvfb ? "openbox" : "Xvfb");
             stopXServer();
             return 1;
         }

@@ -56,10 +56,15 @@ bool startOpenbox()
 {
     const char* const argv[] = {"openbox", "--sm-disable", nullptr};
     openbox = spawn(argv);
-    // A window manager announces itself on the root window.
-    for (int i = 0; i < 100; ++i) {
+    // A window manager announces itself on the root window. Beside a full
+    // parallel test run openbox can take several seconds to get there.
+    for (int i = 0; i < 600; ++i) {
         if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)
             return true;
+        if (waitpid(openbox, nullptr, WNOHANG) == openbox) {
+            openbox = 0;
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
