@@ -68,6 +68,7 @@ public:
         int entries;  // the nick's entries before; the first one left
         int count;
     };
+    // A QUIT.
     Quit quit(const QString& nick);
 
     struct Renamed {
@@ -84,7 +85,7 @@ public:
     bool addName(const QString& nick, int face, bool ownColour);
 
 private:
-    int append(const QString& nick, int face, const QString& hostKey, bool ownColour);
+    void append(const QString& nick, int face, const QString& hostKey, bool ownColour);
 
     std::unique_ptr<RoomMembers> members_;
 };

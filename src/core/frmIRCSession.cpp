@@ -1,10 +1,10 @@
 // The main window and its session: the procedures other windows call hand
 // over to the session, and the main window answers what the session asks
 // of the windows (those of further rooms are in frmIRCWindows.cpp).
+#include "core/Function.h"
 #include "core/MainRoom.h"
 #include "core/ReceivedLine.h"
 #include "core/Session.h"
-#include "core/Function.h"
 #include "core/frmIRC.h"
 #include "platform/LogBox.h"
 #include "platform/Text.h"
