@@ -83,9 +83,9 @@ void QuitaScripts(QString& text)
     // No removal can happen, nor join what a later one removes, unless the
     // text holds "php" or "script>": one look at each "p" tells.
     const QStringView t(text);
-    qsizetype p = t.indexOf(u'p');
+    qsizetype p = text.indexOf(QChar(u'p'));
     while (p >= 0 && !holds(t, p, u"php") && !holds(t, p - 4, u"script>"))
-        p = t.indexOf(u'p', p + 1);
+        p = text.indexOf(QChar(u'p'), p + 1);
     if (p < 0)
         return;
     text.remove(QStringLiteral("<script>")).remove(QStringLiteral("php")).remove(QStringLiteral("</script>"));

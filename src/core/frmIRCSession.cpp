@@ -50,10 +50,14 @@ QString frmIRC::QuikChannel(QString nDatos) { return chat::QuikChannel(std::move
 
 // --- What the session asks of the windows ------------------------------------------------
 
-void frmIRC::logEntry(const QString& entry)
+void frmIRC::logEntry(QStringView time, QStringView line)
 {
     LogBox* log = frmServer::instance()->RichTextBox1;
     log->setSelColor(Qt::white);
+    // In one piece: the box takes a whole faster than its pieces.
+    QString entry;
+    entry.reserve(time.size() + line.size() + 4);
+    entry.append(time).append(u' ').append(line).append(u" \r\n");
     log->append(entry);
 }
 
