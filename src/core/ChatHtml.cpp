@@ -403,7 +403,12 @@ QString FormatoHTML(QString& text, FormatState& state)
     resumeNext("FormatoHTML colours", [&] { replaceColourCodes(text, state.colour); });
     resumeNext("FormatoHTML bold", [&] { replaceToggles(text, 2, state.bold, u"<b>", u"</b>"); });
     resumeNext("FormatoHTML underline", [&] { replaceToggles(text, 31, state.underline, u"<u>", u"</u>"); });
-    resumeNext("FormatoHTML plain", [&] { text.replace(QChar(15), u"</u></b></font> </font>"_s); });
+    // QString::replace walks a text without the character one character at a
+    // time; the search that tells is vectorised.
+    resumeNext("FormatoHTML plain", [&] {
+        if (text.contains(QChar(15)))
+            text.replace(QChar(15), u"</u></b></font> </font>"_s);
+    });
     return text;
 }
 
