@@ -20,13 +20,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trovelin"));
     platform::installQtSpanish();
-    Function::ResetState();
-    frmIRC* irc = frmIRC::instance();
-    irc->Show();
-    Function::MiNick = QStringLiteral("yo");
-    Function::CanalActual = QStringLiteral("#sala");
-    Function::ServidorIRC = QStringLiteral("127.0.0.1");
-    Function::PuertoIRC = quint16(QByteArray(argv[1]).toUShort());
-    irc->ConnectarChat();
+    bench::connectTo(quint16(QByteArray(argv[1]).toUShort()));
     return app.exec();
 }

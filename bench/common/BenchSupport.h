@@ -169,9 +169,9 @@ inline QByteArray chatFlood(int total, const std::function<QByteArray(int)>& roo
     return flood + "PING :" + token + "\r\n";
 }
 
-// The main window shown and connected to server as "yo" for "#sala";
-// null, said on stderr, when it did not register.
-inline frmIRC* connectShown(Server& server)
+// The main window shown and connecting to the server at port on this
+// machine as "yo" for "#sala", as the connect dialog connects it.
+inline frmIRC* connectTo(quint16 port)
 {
     Function::ResetState();
     frmIRC* irc = frmIRC::instance();
@@ -179,8 +179,16 @@ inline frmIRC* connectShown(Server& server)
     Function::MiNick = QStringLiteral("yo");
     Function::CanalActual = QStringLiteral("#sala");
     Function::ServidorIRC = QStringLiteral("127.0.0.1");
-    Function::PuertoIRC = server.port();
+    Function::PuertoIRC = port;
     irc->ConnectarChat();
+    return irc;
+}
+
+// The main window shown and connected to server as "yo" for "#sala";
+// null, said on stderr, when it did not register.
+inline frmIRC* connectShown(Server& server)
+{
+    frmIRC* irc = connectTo(server.port());
     if (!server.waitForClient() || !server.waitForReceived("USER ", 5000)) {
         std::fprintf(stderr, "the client did not connect\n");
         return nullptr;
