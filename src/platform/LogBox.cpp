@@ -79,13 +79,9 @@ void LogBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void LogBox::setSelColor(const QColor& color) { d->color = color; }
 
-void LogBox::append(const QString& text) { appendPieces({text}, false); }
-
-void LogBox::appendLine(std::initializer_list<QStringView> pieces) { appendPieces(pieces, true); }
-
-void LogBox::appendPieces(std::initializer_list<QStringView> pieces, bool closeLine)
+void LogBox::append(const QString& text)
 {
-    if (!closeLine && std::all_of(pieces.begin(), pieces.end(), [](QStringView p) { return p.isEmpty(); }))
+    if (text.isEmpty())
         return;
     BlockStore& store = d->store;
     if (store.count() == 0)
@@ -94,31 +90,25 @@ void LogBox::appendPieces(std::initializer_list<QStringView> pieces, bool closeL
     if (d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color)
         d->runs.push_back({open, store.lastSize(), d->color});
 
-    const size_t count = pieces.size() + (closeLine ? 1 : 0);
-    for (size_t i = 0; i < count; ++i) {
-        QStringView rest = i < pieces.size() ? pieces.begin()[i] : QStringView(u"\r\n");
-        if (rest.isEmpty())
-            continue;
-        if (d->afterCR && rest.front() == u'\n')
-            rest = rest.sliced(1);
-        d->afterCR = false;
-        while (!rest.isEmpty()) {
-            const auto lineEnd =
-                std::find_if(rest.begin(), rest.end(), [](QChar c) { return c == u'\n' || c == u'\r'; });
-            const qsizetype at = lineEnd - rest.begin();
-            store.append(rest.first(at));
-            d->cutOpenLine();
-            if (at == rest.size())
-                break;
-            store.append(QByteArrayView("\n"));
-            d->startLine();
-            qsizetype skip = 1;
-            if (rest[at] == u'\r' && at + 1 < rest.size() && rest[at + 1] == u'\n')
-                skip = 2;
-            else if (rest[at] == u'\r' && at + 1 == rest.size())
-                d->afterCR = true;
-            rest = rest.sliced(at + skip);
-        }
+    QStringView rest(text);
+    if (d->afterCR && rest.front() == u'\n')
+        rest = rest.sliced(1);
+    d->afterCR = false;
+    while (!rest.isEmpty()) {
+        const auto lineEnd = std::find_if(rest.begin(), rest.end(), [](QChar c) { return c == u'\n' || c == u'\r'; });
+        const qsizetype at = lineEnd - rest.begin();
+        store.append(rest.first(at));
+        d->cutOpenLine();
+        if (at == rest.size())
+            break;
+        store.append(QByteArrayView("\n"));
+        d->startLine();
+        qsizetype skip = 1;
+        if (rest[at] == u'\r' && at + 1 < rest.size() && rest[at + 1] == u'\n')
+            skip = 2;
+        else if (rest[at] == u'\r' && at + 1 == rest.size())
+            d->afterCR = true;
+        rest = rest.sliced(at + skip);
     }
     blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
 }

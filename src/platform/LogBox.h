@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QString>
-#include <initializer_list>
 #include <memory>
 
 namespace platform {
@@ -24,9 +23,6 @@ public:
     // Appends text at the end; CR LF, LF or CR inside it end lines (also a
     // CR LF split over two appends).
     void append(const QString& text);
-    // Appends the pieces one after the other and a line end, as append()
-    // would their whole followed by CR LF, without making that whole.
-    void appendLine(std::initializer_list<QStringView> pieces);
     QString text() const;  // with "\n" line ends
     void clear();
     int lineCount() const;  // finished lines, plus the open last one when not empty
@@ -42,8 +38,6 @@ protected:
     bool continuesPrevious(int block) const override;
 
 private:
-    void appendPieces(std::initializer_list<QStringView> pieces, bool closeLine);
-
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <initializer_list>
 
 using namespace platform;
@@ -66,38 +65,6 @@ TEST(LogBox, LineEndsOfEveryKindEndLines)
         EXPECT_EQ(log.text(), QString::fromUtf8(c.text)) << c.text;
         EXPECT_EQ(log.lineCount(), c.lines) << c.text;
         EXPECT_EQ(log.blockCount(), c.lines) << c.text;
-    }
-}
-
-// A line appended in pieces is the line appended whole, CR LF after it,
-// whatever came before it and whatever the pieces hold.
-TEST(LogBox, ALineInPiecesIsTheWholeLineAndALineEnd)
-{
-    const struct {
-        const char* before;
-        std::array<const char*, 4> pieces;
-    } cases[] = {
-        {"", {"12:00:00", " ", ":srv 001 yo :hola", " "}},
-        {"abierta", {"12:00:00", " ", "linea", ""}},
-        {"a\r", {"\nsigue", "x", "", ""}},
-        {"a\r", {"", "\n", "", ""}},
-        {"", {"uno\r\ndos\r", "\ntres", "", ""}},
-        {"", {"", "", "", ""}},
-    };
-    for (const auto& c : cases) {
-        LogBox pieces, whole;
-        pieces.append(QString::fromUtf8(c.before));
-        whole.append(QString::fromUtf8(c.before));
-        std::array<QString, 4> p;
-        std::transform(c.pieces.begin(), c.pieces.end(), p.begin(), [](const char* s) { return QString::fromUtf8(s); });
-        pieces.appendLine({p[0], p[1], p[2], p[3]});
-        whole.append(p[0] + p[1] + p[2] + p[3] + QStringLiteral("\r\n"));
-        pieces.append(QStringLiteral("\nfin"));
-        whole.append(QStringLiteral("\nfin"));
-        const std::string name = (c.before + (p[0] + p[1] + p[2] + p[3])).toStdString();
-        EXPECT_EQ(pieces.text(), whole.text()) << name;
-        EXPECT_EQ(pieces.lineCount(), whole.lineCount()) << name;
-        EXPECT_EQ(pieces.blockCount(), whole.blockCount()) << name;
     }
 }
 
