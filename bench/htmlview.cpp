@@ -183,7 +183,7 @@ void benchLog(int lines)
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     constexpr int lines = 100000;

@@ -132,7 +132,7 @@ void run(int n)
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     for (const int n : {100, 1000, 10000})
         run(n);

@@ -2,7 +2,8 @@
 // with the main window shown and the server console open, each followed by
 // a PING. Prints the time to the PONG, and to the moment every view has
 // painted the line (main view, status box, console log), and the processor
-// time until then. Goal: each well under a quarter of a second.
+// time until then (of the process, and of its own thread: the history's
+// packing runs beside it). Goal: each well under a quarter of a second.
 //
 //   bench_longline            every line
 //   bench_longline N          the N-th line alone (for a profiler)
@@ -20,7 +21,7 @@
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     bench::Server server;
     frmIRC* irc = bench::connectShown(server);
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
         server.clearReceived();
         QElapsedTimer clock;
         clock.start();
-        const double cpu = bench::cpuMs();
+        const double cpu = bench::cpuMs(), thread = bench::threadCpuMs();
         server.send(c.line + "\r\nPING :" + token + "\r\n");
         if (!server.waitForReceived("PONG :" + token, 600000)) {
             std::fprintf(stderr, "%s: no PONG\n", c.name);
@@ -56,8 +57,8 @@ int main(int argc, char** argv)
         for (const QWidget* view : views)
             const_cast<QWidget*>(view)->repaint();
         const double shown = clock.nsecsElapsed() / 1e6;
-        std::printf("%-34s %7.1f kB  PONG %8.1f ms  shown %8.1f ms (processor %6.1f ms)\n", c.name,
-                    c.line.size() / 1000.0, pong, shown, bench::cpuMs() - cpu);
+        std::printf("%-34s %7.1f kB  PONG %8.1f ms  shown %8.1f ms (processor %6.1f ms, the program's thread %6.1f ms)\n",
+                    c.name, c.line.size() / 1000.0, pong, shown, bench::cpuMs() - cpu, bench::threadCpuMs() - thread);
         std::fflush(stdout);
         if (show) {
             const QString dir = QString::fromLocal8Bit(argv[2]);

@@ -113,7 +113,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     const int wraps = argc > 1 ? std::atoi(argv[1]) : 5;

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     const int users = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     const int ignored = argc > 2 ? QByteArray(argv[2]).toInt() : 0;

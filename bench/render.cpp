@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     Function::ResetState();
     frmIRC* irc = frmIRC::instance();

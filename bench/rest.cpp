@@ -156,7 +156,7 @@ int main(int argc, char** argv)
         return otherProgram(seconds, QCoreApplication::arguments().mid(2));
     }
     // As the program starts.
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trovelin"));

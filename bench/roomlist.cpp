@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     const int rooms = argc > 1 ? QByteArray(argv[1]).toInt() : 50000;
     bench::Server server;

@@ -23,7 +23,7 @@ QByteArray room(int i) { return "#sala" + QByteArray::number(i); }
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     const int idleSeconds = argc > 1 ? QByteArray(argv[1]).toInt() : 30;
     bench::Server server;

@@ -191,7 +191,7 @@ int fullDisk(const QString& home, const QString& png)
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? argv[1] : "";
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 60;

@@ -283,7 +283,7 @@ int answers(bench::Server& server, int n)
 
 int main(int argc, char** argv)
 {
-    bench::offscreenWithoutDisplay();
+    bench::startAsTheProgram();
     QApplication app(argc, argv);
     const QByteArray what = argc > 1 ? QByteArray(argv[1]) : QByteArray("partners");
     const int n = argc > 2 ? QByteArray(argv[2]).toInt() : 0;

@@ -1,6 +1,7 @@
 // Starts the application and loads the main window.
 #include "core/Function.h"
 #include "core/frmIRC.h"
+#include "platform/Memory.h"
 #include "platform/Translations.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::keepHeapCompact();
     // Debian's other media backend crashes without a sound device.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // the same process that floods the client through a real socket.
 #include "core/Function.h"
 #include "core/frmIRC.h"
+#include "platform/Memory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,9 +46,20 @@ inline double cpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Benches draw offscreen unless a display is there (xvfb-run).
-inline void offscreenWithoutDisplay()
+// The processor time of the calling thread, in ms: the program's own
+// thread, without the workers beside it.
+inline double threadCpuMs()
 {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Called first: the heap gives memory back as the program's does, and the
+// bench draws offscreen unless a display is there (xvfb-run).
+inline void startAsTheProgram()
+{
+    platform::keepHeapCompact();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
@@ -118,6 +130,8 @@ private:
             client_->write(paced_.constData() + pacedAt_, n);
             pacedAt_ += n;
         }
+        if (pacedAt_ == paced_.size())
+            paced_.clear();  // sent: not the client's memory to count
     }
 
     QTcpServer server_;
@@ -155,9 +169,9 @@ inline QByteArray chatFlood(int total, const std::function<QByteArray(int)>& roo
     return flood + "PING :" + token + "\r\n";
 }
 
-// The main window shown and connected to server as "yo" for "#sala";
-// null, said on stderr, when it did not register.
-inline frmIRC* connectShown(Server& server)
+// The main window shown and connecting to the server at port on this
+// machine as "yo" for "#sala", as the connect dialog connects it.
+inline frmIRC* connectTo(quint16 port)
 {
     Function::ResetState();
     frmIRC* irc = frmIRC::instance();
@@ -165,8 +179,16 @@ inline frmIRC* connectShown(Server& server)
     Function::MiNick = QStringLiteral("yo");
     Function::CanalActual = QStringLiteral("#sala");
     Function::ServidorIRC = QStringLiteral("127.0.0.1");
-    Function::PuertoIRC = server.port();
+    Function::PuertoIRC = port;
     irc->ConnectarChat();
+    return irc;
+}
+
+// The main window shown and connected to server as "yo" for "#sala";
+// null, said on stderr, when it did not register.
+inline frmIRC* connectShown(Server& server)
+{
+    frmIRC* irc = connectTo(server.port());
     if (!server.waitForClient() || !server.waitForReceived("USER ", 5000)) {
         std::fprintf(stderr, "the client did not connect\n");
         return nullptr;

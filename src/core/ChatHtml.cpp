@@ -39,9 +39,56 @@ const QList<QString>& EmoticonCodes()
     return codes;
 }
 
+// Called on every parameter of every line, mostly on text escaped already:
+// such a text is given back as it is, without a copy.
 QString TextoHTML(QString text)
 {
-    return text.replace(u'<', QLatin1String("&lt;")).replace(u'>', QLatin1String("&gt;"));
+    const QChar* const chars = text.constData();
+    const qsizetype first =
+        std::find_if(chars, chars + text.size(), [](QChar c) { return c == u'<' || c == u'>'; }) - chars;
+    if (first == text.size())
+        return text;
+    qsizetype brackets = 0;
+    for (qsizetype i = first; i < text.size(); ++i)
+        brackets += chars[i] == u'<' || chars[i] == u'>';
+    QString out(text.size() + 3 * brackets, Qt::Uninitialized);
+    QChar* end = std::copy(chars, chars + first, out.data());
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const QChar c = chars[i];
+        if (c != u'<' && c != u'>') {
+            *end++ = c;
+            continue;
+        }
+        for (QChar e : {QChar(u'&'), QChar(c == u'<' ? u'l' : u'g'), QChar(u't'), QChar(u';')})
+            *end++ = e;
+    }
+    return out;
+}
+
+namespace {
+// Whether text holds word at i.
+bool holds(QStringView text, qsizetype i, QStringView word)
+{
+    if (i < 0 || i + word.size() > text.size())
+        return false;
+    for (qsizetype k = 0; k < word.size(); ++k)
+        if (text[i + k] != word[k])
+            return false;
+    return true;
+}
+}  // namespace
+
+void QuitaScripts(QString& text)
+{
+    // No removal can happen, nor join what a later one removes, unless the
+    // text holds "php" or "script>": one look at each "p" tells.
+    const QStringView t(text);
+    qsizetype p = text.indexOf(QChar(u'p'));
+    while (p >= 0 && !holds(t, p, u"php") && !holds(t, p - 4, u"script>"))
+        p = text.indexOf(QChar(u'p'), p + 1);
+    if (p < 0)
+        return;
+    text.remove(QStringLiteral("<script>")).remove(QStringLiteral("php")).remove(QStringLiteral("</script>"));
 }
 
 QString ColorHTML(qint16 index)
@@ -97,41 +144,57 @@ private:
     std::array<quint8, 256> byRaw_{};
 };
 
+// The pairs of neighbouring characters in the codes, numbered from 1; 0
+// for a pair that no code holds.
+class CodePairs {
+public:
+    static constexpr int kMax = 128;
+
+    CodePairs(const CodeAlphabet& alphabet, const QList<QString>& codes)
+    {
+        int next = 1;
+        for (const QString& code : codes)
+            for (qsizetype i = 0; i + 1 < code.size(); ++i) {
+                quint8& n = number_[index(alphabet.of(code[i].unicode()), alphabet.of(code[i + 1].unicode()))];
+                if (!n)
+                    n = quint8(next++);
+            }
+        Q_ASSERT(next <= kMax);
+    }
+
+    int of(int first, int second) const { return number_[index(first, second)]; }
+
+private:
+    static size_t index(int first, int second) { return size_t(first * CodeAlphabet::kMax + second); }
+    std::array<quint8, CodeAlphabet::kMax * CodeAlphabet::kMax> number_{};
+};
+
 // The pairs of neighbouring code characters a text holds. A code can only
 // occur in a text that holds every pair of neighbours of the code; a set
 // that holds a few pairs more only costs a search.
 class PairSet {
 public:
-    void add(int first, int second)
-    {
-        if (first && second)
-            bits_[index(first, second)] = true;
-    }
+    using Bits = std::bitset<CodePairs::kMax>;
 
-    void addText(const CodeAlphabet& alphabet, QStringView text)
+    // Pair 0, no code's, is set too: no code asks for it.
+    void add(const CodePairs& pairs, int first, int second) { bits_.set(size_t(pairs.of(first, second))); }
+
+    void addText(const CodeAlphabet& alphabet, const CodePairs& pairs, QStringView text)
     {
         int previous = 0;
         for (QChar c : text) {
             const int current = alphabet.of(c.unicode());
-            add(previous, current);
+            add(pairs, previous, current);
             previous = current;
         }
     }
 
     void addAll(const PairSet& other) { bits_ |= other.bits_; }
-
-    bool holdsAll(const std::vector<size_t>& pairs) const
-    {
-        for (size_t p : pairs)
-            if (!bits_[p])
-                return false;
-        return true;
-    }
-
-    static size_t index(int first, int second) { return size_t(first * CodeAlphabet::kMax + second); }
+    bool holdsAll(const Bits& wanted) const { return (bits_ & wanted) == wanted; }
+    const Bits& bits() const { return bits_; }
 
 private:
-    std::bitset<CodeAlphabet::kMax * CodeAlphabet::kMax> bits_;
+    Bits bits_;
 };
 
 // A text beside the number in the alphabet of each of its characters: a
@@ -152,12 +215,13 @@ struct CodedText {
 struct Emoticon {
     CodedText tag;
     QByteArray letters;  // the code's characters in the alphabet
-    std::vector<size_t> pairs;
+    PairSet pairs;
     PairSet tagPairs;
 };
 
 struct EmoticonTable {
     CodeAlphabet alphabet{EmoticonCodes()};
+    CodePairs pairs{alphabet, EmoticonCodes()};
     std::vector<Emoticon> emoticons;
 
     EmoticonTable()
@@ -170,8 +234,8 @@ struct EmoticonTable {
                               alphabet);
             e.letters = CodedText(codes[n], alphabet).codes;
             for (qsizetype i = 0; i + 1 < e.letters.size(); ++i)
-                e.pairs.push_back(PairSet::index(e.letters[i], e.letters[i + 1]));
-            e.tagPairs.addText(alphabet, e.tag.text);
+                e.pairs.add(pairs, e.letters[i], e.letters[i + 1]);
+            e.tagPairs.addText(alphabet, pairs, e.tag.text);
             emoticons.push_back(std::move(e));
         }
     }
@@ -183,7 +247,7 @@ struct EmoticonTable {
 // that the tags bring, inside and at both ends. Returns whether it replaced
 // any. The new text is written into spare, whose buffers serve one pass
 // after the other, and the two are swapped.
-bool replaceCode(CodedText& t, CodedText& spare, const Emoticon& e, PairSet& present)
+bool replaceCode(CodedText& t, CodedText& spare, const Emoticon& e, const CodePairs& pairs, PairSet& present)
 {
     const qsizetype length = e.letters.size();
     const char* codes = t.codes.constData();
@@ -193,7 +257,7 @@ bool replaceCode(CodedText& t, CodedText& spare, const Emoticon& e, PairSet& pre
     out.codes.resize(0);
     auto append = [&](QStringView text, QByteArrayView textCodes) {
         if (!out.codes.isEmpty() && !textCodes.isEmpty())
-            present.add(out.codes.back(), textCodes.front());
+            present.add(pairs, out.codes.back(), textCodes.front());
         out.text.append(text);
         out.codes.append(textCodes);
     };
@@ -228,16 +292,16 @@ void replaceEmoticons(QString& text)
 {
     static const EmoticonTable table;
     PairSet present;
-    present.addText(table.alphabet, text);
+    present.addText(table.alphabet, table.pairs, text);
     std::optional<CodedText> coded;  // made when a pass first needs it: most lines hold no code
     CodedText spare;
     bool replaced = false;
     for (const Emoticon& e : table.emoticons) {
-        if (!present.holdsAll(e.pairs))
+        if (!present.holdsAll(e.pairs.bits()))
             continue;
         if (!coded)
             coded.emplace(text, table.alphabet);
-        replaced = replaceCode(*coded, spare, e, present) || replaced;
+        replaced = replaceCode(*coded, spare, e, table.pairs, present) || replaced;
     }
     if (replaced)
         text = std::move(coded->text);
@@ -256,8 +320,10 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 std::bitset<kListPictures> listCodesIn(const QString& text)
 {
     std::bitset<kListPictures> found;
-    for (qsizetype i = text.indexOf(u'/'); i >= 0 && i + 3 < text.size(); i = text.indexOf(u'/', i + 1)) {
-        if (text[i + 1] != u'/' || !isDigit(text[i + 2]) || !isDigit(text[i + 3]))
+    // The emoticon tags hold slashes enough that a search call for each
+    // would cost more than a look at every character.
+    for (qsizetype i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] != u'/' || text[i + 1] != u'/' || !isDigit(text[i + 2]) || !isDigit(text[i + 3]))
             continue;
         const int k = (text[i + 2].unicode() - u'0') * 10 + (text[i + 3].unicode() - u'0');
         if (k < kListPictures)
@@ -319,7 +385,7 @@ QString FormatoHTML(QString& text)
 {
     FormatState state;
     FormatoHTML(text, state);
-    platform::resumeNext("FormatoHTML closing tags", [&] { text += ClosingTags(state); });
+    platform::resumeNext("FormatoHTML closing tags", [&] { appendClosingTags(text, state); });
     return text;
 }
 
@@ -328,22 +394,38 @@ QString FormatoHTML(QString& text, FormatState& state)
     using platform::resumeNext;
     resumeNext("FormatoHTML emoticons", [&] { replaceEmoticons(text); });
     resumeNext("FormatoHTML list pictures", [&] { replaceListPictures(text); });
+    bool inOnePass = false;
+    resumeNext("FormatoHTML codes", [&] {
+        inOnePass = replaceCodesInOnePass(text, state.colour, state.bold, state.underline);
+    });
+    if (inOnePass)
+        return text;
     resumeNext("FormatoHTML colours", [&] { replaceColourCodes(text, state.colour); });
     resumeNext("FormatoHTML bold", [&] { replaceToggles(text, 2, state.bold, u"<b>", u"</b>"); });
     resumeNext("FormatoHTML underline", [&] { replaceToggles(text, 31, state.underline, u"<u>", u"</u>"); });
-    resumeNext("FormatoHTML plain", [&] { text.replace(QChar(15), u"</u></b></font> </font>"_s); });
+    // QString::replace walks a text without the character one character at a
+    // time; the search that tells is vectorised.
+    resumeNext("FormatoHTML plain", [&] {
+        if (text.contains(QChar(15)))
+            text.replace(QChar(15), u"</u></b></font> </font>"_s);
+    });
     return text;
+}
+
+void appendClosingTags(QString& text, const FormatState& state)
+{
+    if (state.underline)
+        text += u"</u>";
+    if (state.bold)
+        text += u"</b>";
+    if (state.colour.open)
+        text += u"</font>";
 }
 
 QString ClosingTags(const FormatState& state)
 {
     QString tags;
-    if (state.underline)
-        tags += u"</u>"_s;
-    if (state.bold)
-        tags += u"</b>"_s;
-    if (state.colour.open)
-        tags += u"</font>"_s;
+    appendClosingTags(tags, state);
     return tags;
 }
 

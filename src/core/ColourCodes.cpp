@@ -1,4 +1,5 @@
-// The colour pass, n log n.
+// The colour pass, n log n, and the four code passes in one walk where they
+// allow it.
 //
 // The text only ever changes at a Chr(3): its code (the Chr(3) and up to
 // five digits and commas after it) becomes a tag, "</font>" or nothing. So
@@ -99,6 +100,46 @@ public:
 private:
     std::vector<size_t> next_;
 };
+
+constexpr QStringView kClose = u"</font>";
+constexpr QStringView kFont = u"<font color='";
+constexpr QStringView kBackground = u"' STYLE='background: ";
+constexpr QStringView kTagEnd = u"'>";
+
+// The names ColorHTML gives, to be copied from without a copy of their own.
+struct ColourNames {
+    std::array<QString, 18> names;
+    qsizetype longest = 0;
+    ColourNames()
+    {
+        for (qint16 i = 0; i < 18; ++i) {
+            names[size_t(i)] = ColorHTML(i);
+            longest = std::max(longest, names[size_t(i)].size());
+        }
+    }
+};
+const ColourNames& colourNames()
+{
+    static const ColourNames names;
+    return names;
+}
+QStringView colourName(qint16 index)
+{
+    return index >= 0 && index < 18 ? QStringView(colourNames().names[size_t(index)]) : QStringView();
+}
+
+void appendTag(QString& out, bool closeFirst, qint16 foreground, qint16 background)
+{
+    if (closeFirst)
+        out += kClose;
+    out.append(kFont).append(colourName(foreground)).append(kBackground).append(colourName(background)).append(kTagEnd);
+}
+
+qsizetype tagLength(bool closeFirst, qint16 foreground, qint16 background)
+{
+    return (closeFirst ? kClose.size() : 0) + kFont.size() + colourName(foreground).size() + kBackground.size() +
+           colourName(background).size() + kTagEnd.size();
+}
 
 enum class Fate : quint8 { Kept, Removed, Closed, Tagged };
 
@@ -211,11 +252,6 @@ private:
     // Where the characters of segment s that are still there begin.
     qsizetype rest(size_t s) const { return segments_[s].begin + 1 + segments_[s].taken; }
 
-    static constexpr QStringView kClose = u"</font>";
-    static constexpr QStringView kFont = u"<font color='";
-    static constexpr QStringView kBackground = u"' STYLE='background: ";
-    static constexpr QStringView kTagEnd = u"'>";
-
     // What a segment's Chr(3) became, and its length.
     static void appendFate(QString& out, const Segment& seg)
     {
@@ -223,12 +259,7 @@ private:
         case Fate::Kept: out += QChar(kColour); break;
         case Fate::Removed: break;
         case Fate::Closed: out += kClose; break;
-        case Fate::Tagged:
-            if (seg.closeFirst)
-                out += kClose;
-            out.append(kFont).append(ColorHTML(seg.foreground)).append(kBackground)
-                .append(ColorHTML(seg.background)).append(kTagEnd);
-            break;
+        case Fate::Tagged: appendTag(out, seg.closeFirst, seg.foreground, seg.background); break;
         }
     }
     static qsizetype fateLength(const Segment& seg)
@@ -239,8 +270,7 @@ private:
         case Fate::Closed: return kClose.size();
         case Fate::Tagged: break;
         }
-        return (seg.closeFirst ? kClose.size() : 0) + kFont.size() + ColorHTML(seg.foreground).size() +
-               kBackground.size() + ColorHTML(seg.background).size() + kTagEnd.size();
+        return tagLength(seg.closeFirst, seg.foreground, seg.background);
     }
 
     // Takes the count code characters after segment s's Chr(3): those that
@@ -346,6 +376,88 @@ void replaceColourCodes(QString& text, ColourState& state)
         state.open = true;
     }
     text = edited.result();
+}
+
+bool replaceCodesInOnePass(QString& text, ColourState& colour, bool& bold, bool& underline)
+{
+    static constexpr QStringView kPlain = u"</u></b></font> </font>";
+    // The most a code adds: a tag of the two longest colour names, after
+    // "</font>", less the Chr(3) and one digit.
+    static const qsizetype kMostAdded =
+        kClose.size() + kFont.size() + kBackground.size() + kTagEnd.size() + 2 * colourNames().longest - 2;
+    auto isCode = [](QChar c) { return c == QChar(kColour) || c == QChar(2) || c == QChar(31) || c == QChar(15); };
+    const QChar* const chars = text.constData();
+    const qsizetype n = text.size();
+    const qsizetype codes = std::count_if(chars, chars + n, isCode);
+    if (codes == 0)
+        return true;
+    ColourState c = colour;
+    bool b = bold, u = underline;
+    // Written through a pointer into room for the most the codes can add.
+    QString out(n + codes * std::max(kMostAdded, kPlain.size()), Qt::Uninitialized);
+    QChar* o = out.data();
+    auto put = [&o](QStringView s) { o = std::copy(s.begin(), s.end(), o); };
+    qsizetype i = std::find_if(chars, chars + n, isCode) - chars;
+    o = std::copy(chars, chars + i, o);
+    while (i < n) {
+        switch (chars[i].unicode()) {
+        case 2:
+            b = !b;
+            put(b ? u"<b>" : u"</b>");
+            ++i;
+            break;
+        case 31:
+            u = !u;
+            put(u ? u"<u>" : u"</u>");
+            ++i;
+            break;
+        case 15:
+            put(kPlain);
+            ++i;
+            break;
+        default: {  // Chr(3)
+            Run run;
+            int k = 0;
+            for (qsizetype j = i + 1; j < n && k < kLongestCode && inCode(chars[j].unicode()); ++j)
+                run[size_t(k++)] = chars[j].unicode();
+            if (k == 0 || !isDigit(run[0])) {
+                // Removed, the search would go on past the character that
+                // takes its place.
+                if (!c.open && i + 1 < n && chars[i + 1] == QChar(kColour))
+                    return false;
+                if (c.open)
+                    put(kClose);
+                c.open = false;
+                ++i;
+                break;
+            }
+            const Shape& shape = *std::find_if(kShapes.begin(), kShapes.end(),
+                                               [&](const Shape& s) { return fits(s, run, k); });
+            c.foreground = number(run, 0, shape.foreground);
+            if (shape.background)
+                c.background = number(run, shape.foreground + 1, shape.background);
+            if (c.open)
+                put(kClose);
+            put(kFont);
+            put(colourName(c.foreground));
+            put(kBackground);
+            put(colourName(c.background));
+            put(kTagEnd);
+            c.open = true;
+            i += 1 + shape.length();
+            break;
+        }
+        }
+        const qsizetype next = std::find_if(chars + i, chars + n, isCode) - chars;
+        o = std::copy(chars + i, chars + next, o);
+        i = next;
+    }
+    out.truncate(o - out.constData());
+    text = std::move(out);
+    colour = c;
+    bold = b;
+    underline = u;
+    return true;
 }
 
 }  // namespace Function

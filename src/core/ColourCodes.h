@@ -1,5 +1,5 @@
 #pragma once
-// The colour pass of FormatoHTML.
+// The passes of FormatoHTML over the IRC codes: colour, bold, underline, plain.
 #include <QString>
 
 namespace Function {
@@ -15,5 +15,12 @@ struct ColourState {
 // its code where it first occurs in the whole text. Costs n log n, also for
 // texts full of stray Chr(3), where the code replaced is an earlier one.
 void replaceColourCodes(QString& text, ColourState& state);
+
+// The colour pass, then the bold, underline and plain passes, in one walk
+// along the text: what the four passes give whenever each colour code is
+// replaced where it stands, that is unless a Chr(3) is passed over (a
+// removed Chr(3) directly followed by another). Returns false then, and
+// changes nothing.
+bool replaceCodesInOnePass(QString& text, ColourState& colour, bool& bold, bool& underline);
 
 }  // namespace Function

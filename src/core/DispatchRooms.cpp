@@ -10,6 +10,8 @@
 #include "core/SessionWindows.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 using namespace platform;
 using namespace Function;
 
@@ -17,16 +19,33 @@ namespace chat {
 
 namespace {
 
-// The main room's lines are known by the lower-cased name.
-bool isMainRoom(const QString& room) { return LCase(room) == MainRoom::name(); }
+// The main room's lines are known by the lower-cased name. A name in ASCII
+// is lowered as it is compared: every line of a flood asks.
+bool isMainRoom(const QString& room)
+{
+    if (!std::all_of(room.begin(), room.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return LCase(room) == MainRoom::name();
+    const QStringView name = QStringView(CanalActual).mid(1);
+    return room.size() == name.size() &&
+           std::equal(room.begin(), room.end(), name.begin(), [](QChar r, QChar n) { return r.toLower() == n; });
+}
+
+// "<b> nick :</B>  " and the text after it, made in one piece: a flood's
+// every line comes this way.
+QString saidBy(const QString& nick, QStringView text)
+{
+    constexpr QStringView open = u"<b> ", close = u" :</B>  ";
+    QString line;
+    line.reserve(open.size() + nick.size() + close.size() + text.size());
+    line.append(open).append(nick).append(close).append(text);
+    return line;
+}
 
 }  // namespace
 
 void Dispatcher::privmsgLine(ReceivedLine& l)
 {
-    // As the sender wrote it: a private window escapes it for its view, and
-    // its alert shows it as it is.
-    const QString said = firstParam(processRest(l.parameters));
+    const QString written = l.parameters;
     const QString nick = TextoHTML(l.sender);
     const QString target = processParam(l.parameters);
     QString rest = processRest(l.parameters);
@@ -35,18 +54,19 @@ void Dispatcher::privmsgLine(ReceivedLine& l)
         if (EstaIgnorado(l.sender))
             return;
         const QString r = IdentificaChannel(l.body);
-        const QString head = QStringLiteral("<b> ") + nick + QStringLiteral(" :</B>  ");
         if (isMainRoom(r)) {
-            windows_.New_msg(head + text);
+            windows_.New_msg(saidBy(nick, text));
             if (AntiFlood)
                 ControlFlood(text, l.sender);
         } else {
-            windows_.MsgComming(r, head, text);
+            windows_.MsgComming(r, saidBy(nick, {}), text);
         }
         return;
     }
     if (PrivadosEnVentanas) {
-        windows_.MsgPrvComming(l.sender, said);
+        // As the sender wrote it: a private window escapes it for its view,
+        // and its alert shows it as it is.
+        windows_.MsgPrvComming(l.sender, firstParam(processRest(written)));
         return;
     }
     if (PrivadosEnChat)

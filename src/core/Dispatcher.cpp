@@ -20,11 +20,13 @@ namespace chat {
 
 namespace {
 
-// The word at 1-based position p up to the next blank.
-QString wordAt(const QString& line, int p)
+// The word at 1-based position p (at most one past the end) up to the next
+// blank.
+QStringView wordAt(const QString& line, int p)
 {
     const int blank = InStr(p, line, QStringLiteral(" "));
-    return blank == 0 ? Mid(line, p) : Mid(line, p, blank - p);
+    const QStringView from = QStringView(line).sliced(p - 1);
+    return blank == 0 ? from : from.first(blank - p);
 }
 
 // 1-based position of the command word when it is PING, else 0.

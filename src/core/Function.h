@@ -117,6 +117,10 @@ struct FormatState {
 QString FormatoHTML(QString& text, FormatState& state);
 // The tags that close what state holds open, as FormatoHTML ends a text.
 QString ClosingTags(const FormatState& state);
+void appendClosingTags(QString& text, const FormatState& state);
+// Removes every "<script>", then every "php", then every "</script>", as
+// New_msg does before a fragment is shown.
+void QuitaScripts(QString& text);
 // Text from outside made safe for view HTML: "<" and ">" escaped.
 QString TextoHTML(QString text);
 // IRC colour number to an HTML colour name ("" for none).

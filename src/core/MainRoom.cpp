@@ -21,8 +21,6 @@ MainRoom::MainRoom(frmIRC& window)
 {
 }
 
-void MainRoom::movement(const QString& html) { window_.New_msg(QStringLiteral("<font color=Silver>") + html); }
-
 void MainRoom::showCount(int count) { window_.TxtUsala->setText(QString::number(count)); }
 
 void MainRoom::join(const QString& nick, const QString& hostKey)
@@ -35,18 +33,20 @@ void MainRoom::join(const QString& nick, const QString& hostKey)
     const Room::Joined joined = room_.join(nick, hostKey, Room::face(EstaIgnorado(nick), false, own), own);
     const QString shown = TextoHTML(nick);
     if (VerMovimiento)
-        movement(QStringLiteral(" [") + shown + QStringLiteral(" ] a Entrado a ") + name() + u'.');
+        window_.New_msg(QStringLiteral("<font color=Silver> [") + shown + QStringLiteral(" ] a Entrado a ") + name() +
+                        u'.');
     showCount(joined.count);
     for (const QString& other : joined.clones)
-        movement(QStringLiteral(" Clones [") + shown + QStringLiteral(" | ") + TextoHTML(other) + QStringLiteral(" ]"));
+        window_.New_msg(QStringLiteral("<font color=Silver> Clones [") + shown + QStringLiteral(" | ") +
+                        TextoHTML(other) + QStringLiteral(" ]"));
 }
 
 void MainRoom::kick(const QString& kicker, const QString& kicked)
 {
     // Said whether or not the nick was listed.
     if (VerMovimiento)
-        movement(QStringLiteral(" [ ") + TextoHTML(kicker) + QStringLiteral(" ] a  Expulsado a  [ ") + kicked +
-                 QStringLiteral(" ] en ") + name());
+        window_.New_msg(QStringLiteral("<font color=Silver> [ ") + TextoHTML(kicker) +
+                        QStringLiteral(" ] a  Expulsado a  [ ") + kicked + QStringLiteral(" ] en ") + name());
     showCount(room_.leave(kicked).count);
 }
 
@@ -56,8 +56,8 @@ void MainRoom::quit(const QString& nick, const QString& quitText)
     // Once for each entry the nick had.
     if (VerMovimiento)
         for (int i = 0; i < quit.entries; ++i)
-            movement(QStringLiteral(" [ ") + TextoHTML(nick) + QStringLiteral(" ] a cerrado su Cliente [ ") + quitText +
-                     QStringLiteral(" ] "));
+            window_.New_msg(QStringLiteral("<font color=Silver> [ ") + TextoHTML(nick) +
+                            QStringLiteral(" ] a cerrado su Cliente [ ") + quitText + QStringLiteral(" ] "));
     showCount(quit.count);
 }
 
@@ -66,8 +66,8 @@ void MainRoom::nickChange(const QString& old, const QString& nick, const QString
     const int face = Room::face(EstaIgnorado(nick), false, serverNick == nick || old == MiNick);
     const Room::Renamed renamed = room_.rename(old, nick, hostKey, face, nick == MiNick);
     if (renamed.listed && VerMovimiento)
-        movement(QStringLiteral(" [") + TextoHTML(old) + QStringLiteral(" ] a Cambiado su Nick por [ ") + nick +
-                 QStringLiteral(" ]."));
+        window_.New_msg(QStringLiteral("<font color=Silver> [") + TextoHTML(old) +
+                        QStringLiteral(" ] a Cambiado su Nick por [ ") + nick + QStringLiteral(" ]."));
     showCount(renamed.count);
 }
 
@@ -75,7 +75,8 @@ void MainRoom::part(const QString& nick, const QString& roomName)
 {
     // Said whether or not the nick was listed.
     if (VerMovimiento)
-        movement(QStringLiteral(" [") + TextoHTML(nick) + QStringLiteral(" ] a Salido de ") + roomName + u'.');
+        window_.New_msg(QStringLiteral("<font color=Silver> [") + TextoHTML(nick) + QStringLiteral(" ] a Salido de ") +
+                        roomName + u'.');
     showCount(room_.leave(nick).count);
 }
 

@@ -28,7 +28,6 @@ public:
     void names(const QString& list) override;
 
 private:
-    void movement(const QString& html);
     void showCount(int count);
 
     frmIRC& window_;

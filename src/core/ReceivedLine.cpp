@@ -27,9 +27,10 @@ ReceivedLine splitLine(const QString& line)
     r.command = Left(r.body, c - 1);
     r.parameters = Mid(r.body, c + 1);
 
-    const QString h = Mid(line, InStr(line, QStringLiteral("@")) + 1);
-    const int v = InStr(h, QStringLiteral("virtual"));
-    r.hostKey = v > 0 ? Left(h, v + 6) : Left(h, 6);
+    // From after the first "@" (from the start without one).
+    const int at = InStr(line, QStringLiteral("@"));
+    const int v = InStr(at + 1, line, QStringLiteral("virtual"));
+    r.hostKey = v > 0 ? Mid(line, at + 1, v + 6 - at) : Mid(line, at + 1, 6);
 
     if (InStr(line, QStringLiteral("JOIN")) > 0 || InStr(line, QStringLiteral("PART")) > 0) {
         const qint16 hash = CInt(InStr(line, QStringLiteral("#")));

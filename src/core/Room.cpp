@@ -13,12 +13,11 @@ Room::~Room() = default;
 
 int Room::count() const { return members_->count(); }
 
-int Room::append(const QString& nick, int face, const QString& hostKey, bool ownColour)
+void Room::append(const QString& nick, int face, const QString& hostKey, bool ownColour)
 {
     const int position = members_->add(nick, face, hostKey);
     if (ownColour)
         members_->showAsOwn(position);
-    return position;
 }
 
 bool Room::appendUnlisted(const QString& nick, int face, const QString& hostKey, bool ownColour)

@@ -74,6 +74,7 @@ public:
         int entries;  // the nick's entries before; the first one left
         int count;
     };
+    // A QUIT.
     Quit quit(const QString& nick);
 
     struct Renamed {
@@ -90,7 +91,7 @@ public:
     bool addName(const QString& nick, int face, bool ownColour);
 
 private:
-    int append(const QString& nick, int face, const QString& hostKey, bool ownColour);
+    void append(const QString& nick, int face, const QString& hostKey, bool ownColour);
     // append() unless nick has an entry already; whether it did.
     bool appendUnlisted(const QString& nick, int face, const QString& hostKey, bool ownColour);
 

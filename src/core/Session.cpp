@@ -81,7 +81,7 @@ void Session::lineArrived(const QByteArray& line)
     // Lines handled while this one waits (a message box) reuse BufferIRC.
     const QString text = BufferIRC;
     resumeNext("processCommand", [this] { processCommand(); });
-    resumeNext("frmServer log", [&] { windows_.logEntry(timeOfDay() + u' ' + text + QStringLiteral(" \r\n")); });
+    resumeNext("frmServer log", [&] { windows_.logEntry(timeOfDay(), text); });
     BufferIRC.clear();
 }
 

@@ -28,11 +28,11 @@ protected:
 
 class SessionWindows {
 public:
-    // The status box, the main view, and an entry of the server console's
-    // log.
+    // The status box, the main view, and the server console's log entry of
+    // a received line with the time it came.
     virtual void display(const QString& msg) = 0;
     virtual void New_msg(QString tmstr) = 0;
-    virtual void logEntry(const QString& entry) = 0;
+    virtual void logEntry(QStringView time, QStringView line) = 0;
 
     virtual MainRoomEvents& mainRoom() = 0;
     // A further room's events, for its window (room without its "#"): the

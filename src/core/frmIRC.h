@@ -272,7 +272,7 @@ protected:
 
 private:
     // What the session asks of the windows, beside the procedures above.
-    void logEntry(const QString& entry) override;
+    void logEntry(QStringView time, QStringView line) override;
     chat::MainRoomEvents& mainRoom() override;
     void roomJoin(const QString& room, const QString& nick, const QString& hostKey) override;
     void roomKick(const QString& room, const QString& kicker, const QString& kicked) override;

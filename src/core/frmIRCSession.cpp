@@ -1,10 +1,10 @@
 // The main window and its session: the procedures other windows call hand
 // over to the session, and the main window answers what the session asks
 // of the windows (those of further rooms are in frmIRCWindows.cpp).
+#include "core/Function.h"
 #include "core/MainRoom.h"
 #include "core/ReceivedLine.h"
 #include "core/Session.h"
-#include "core/Function.h"
 #include "core/frmIRC.h"
 #include "platform/LogBox.h"
 #include "platform/Text.h"
@@ -50,10 +50,14 @@ QString frmIRC::QuikChannel(QString nDatos) { return chat::QuikChannel(std::move
 
 // --- What the session asks of the windows ------------------------------------------------
 
-void frmIRC::logEntry(const QString& entry)
+void frmIRC::logEntry(QStringView time, QStringView line)
 {
     LogBox* log = frmServer::instance()->RichTextBox1;
     log->setSelColor(Qt::white);
+    // In one piece: the box takes a whole faster than its pieces.
+    QString entry;
+    entry.reserve(time.size() + line.size() + 4);
+    entry.append(time).append(u' ').append(line).append(u" \r\n");
     log->append(entry);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
-// Text cut into blocks, kept as UTF-8 in large chunks beside where each
-// block starts in its chunk: four bytes per block beyond the text itself. Appending
-// costs the same however much is stored, and the text is never copied to a
-// bigger buffer as it grows (which would double the peak memory). A block
-// always lies whole in one chunk. A full chunk is kept compressed (chat
-// HTML packs about six to one) and unpacked again when one of its blocks is
-// read; the last chunks read stay unpacked.
+// Text cut into blocks, kept as UTF-8 in large chunks. Appending costs the
+// same however much is stored, and the text is never copied to a bigger
+// buffer as it grows (which would double the peak memory). A block always
+// lies whole in one chunk.
+//
+// A full chunk is packed (chat HTML packs about eight to one) on a worker
+// thread, away from the appends, and read from its bytes as they were until
+// its packed form is taken in. Where each block starts is kept for the
+// chunk being filled only: a packed chunk holds its blocks' lengths at its
+// end, so a kept block costs only its packed bytes. Reading a block of a
+// packed chunk unpacks it again; the last chunks read stay unpacked.
 #include <QByteArray>
 #include <QByteArrayView>
-#include "platform/PagedArray.h"
-
 #include <QString>
+#include <QTimer>
+
 #include <memory>
 #include <vector>
 
@@ -18,7 +22,12 @@ namespace platform {
 
 class BlockStore {
 public:
-    int count() const { return int(starts_.size()); }
+    BlockStore();
+    ~BlockStore();
+    BlockStore(const BlockStore&) = delete;
+    BlockStore& operator=(const BlockStore&) = delete;
+
+    int count() const { return count_; }
     void clear();
 
     // Opens a new block at the end; what is appended next belongs to it.
@@ -26,8 +35,11 @@ public:
     // Appends to the last block.
     void append(QByteArrayView utf8);
     void append(QStringView text);
+    // The bytes of the last block so far.
+    qsizetype lastSize() const;
 
-    // A block as stored, with the line end that closes it, if any.
+    // A block as stored, with the line end that closes it, if any. Valid
+    // until the store is next used.
     QByteArrayView bytes(int block) const;
     // A block without the one "\n" that closes it.
     QString text(int block) const;
@@ -36,26 +48,43 @@ public:
     qsizetype size() const { return size_; }
     qsizetype memoryUsed() const;
 
-private:
-    struct Chunk {
-        int firstBlock;  // the blocks from here to the next chunk's first lie in it
-        std::unique_ptr<char[]> data;  // null once packed
-        qsizetype size = 0;
-        qsizetype capacity = 0;
-        QByteArray packed;
-    };
-    void addChunk(qsizetype capacity, int firstBlock);
-    quint32 chunkOf(int block) const;
-    char* roomFor(qsizetype bytes);
-    static void pack(Chunk& chunk);
-    // The bytes of a chunk, unpacked if need be.
-    const char* chunkData(quint32 chunk) const;
+    // Waits until every full chunk is packed and taken in (tests).
+    void finishPacking();
 
-    std::vector<Chunk> chunks_;
-    PagedArray<quint32> starts_;  // where each block starts in its chunk
+private:
+    struct Packing;
+    // The bytes of a chunk and where its blocks start.
+    struct Unpacked {
+        QByteArray bytes;
+        std::vector<quint32> starts;
+    };
+    struct Chunk {
+        int firstBlock = 0;  // the blocks from here to the next chunk's first lie in it
+        qsizetype size = 0;
+        // The chunk being filled: its bytes and where its blocks start.
+        std::unique_ptr<char[]> data;
+        qsizetype capacity = 0;
+        std::vector<quint32> starts;
+        std::shared_ptr<Packing> packing;  // full, and being packed
+        QByteArray packed;                 // full and packed
+    };
+
+    void addChunk(qsizetype capacity, int firstBlock);
+    int chunkOf(int block) const;
+    char* roomFor(qsizetype bytes);
+    void startPacking(Chunk& chunk);
+    void takeInPacked() const;
+    // The bytes of a chunk, and where its blocks start in them.
+    std::pair<const char*, const std::vector<quint32>*> chunkData(int chunk) const;
+
+    mutable std::vector<Chunk> chunks_;
+    int count_ = 0;
     qsizetype size_ = 0;
+    mutable std::vector<int> packing_;  // the chunks whose packed form is still to be taken in
+    // Takes the packed chunks in when no append or read does.
+    mutable QTimer takeIn_;
     // The chunks unpacked last, most recent first.
-    mutable std::vector<std::pair<quint32, QByteArray>> unpacked_;
+    mutable std::vector<std::pair<int, Unpacked>> unpacked_;
 };
 
 }  // namespace platform

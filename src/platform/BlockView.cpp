@@ -73,7 +73,13 @@ qsizetype BlockView::layoutMemory() const { return qsizetype(heights_.memoryUsed
 
 int BlockView::contentWidth() const { return std::max(1, viewport()->width() - 2 * marginX); }
 int BlockView::contentHeight() const { return std::max(1, viewport()->height() - 2 * marginY); }
-int BlockView::lineStep() const { return QFontMetrics(layoutFont()).lineSpacing(); }
+// Asked at every line appended (auto-scroll): known until the font changes.
+int BlockView::lineStep() const
+{
+    if (lineStep_ == 0)
+        lineStep_ = QFontMetrics(layoutFont()).lineSpacing();
+    return lineStep_;
+}
 
 // The skin's style sheet sets the font when the view is polished: a view
 // laid out before it is first shown must already use that font.
@@ -106,10 +112,11 @@ QTextDocument* BlockView::document(int block) const
 
 int BlockView::blockHeight(int block) const
 {
-    quint32& known = heights_[size_t(block)];
+    quint32 known = heights_.get(size_t(block));
     if (known == 0) {
         const int height = std::clamp(int(std::ceil(document(block)->size().height())), 1, INT_MAX / 2);
         known = quint32(height);
+        heights_.set(size_t(block), known);
         knownHeights_ += height;
         ++knownCount_;
     }
@@ -124,7 +131,7 @@ int BlockView::estimatedHeight() const
 
 void BlockView::forgetHeights()
 {
-    heights_.fill(0u);
+    heights_.reset();
     knownHeights_ = 0;
     knownCount_ = 0;
     endValid_ = false;
@@ -246,7 +253,8 @@ void BlockView::scrollToPixel(int y)
         Pos p;
         const int line = lineStep();
         for (; p.block < blockCount() - 1; ++p.block) {
-            const int height = heights_[size_t(p.block)] ? heights_[size_t(p.block)] : line;
+            const quint32 known = heights_.get(size_t(p.block));
+            const int height = known ? int(known) : line;
             if (y < height)
                 break;
             y -= height;
@@ -273,7 +281,7 @@ void BlockView::scrollByPixels(int dy) { setPosition(moveBy(current(), dy)); }
 void BlockView::resetBlocks(int count)
 {
     documents_.clear();
-    heights_.assign(size_t(count), 0);
+    heights_.assign(size_t(count));
     forgetHeights();
     pos_ = Pos();
     atEnd_ = followsUser_;
@@ -287,14 +295,13 @@ void BlockView::blocksChanged(int from, int count)
 {
     for (int i = from; i < blockCount(); ++i) {
         documents_.remove(i);
-        quint32& known = heights_[size_t(i)];
-        if (known) {
+        if (const quint32 known = heights_.get(size_t(i))) {
             knownHeights_ -= known;
             --knownCount_;
-            known = 0;
+            heights_.set(size_t(i), 0);
         }
     }
-    heights_.resize(size_t(count), 0);
+    heights_.resize(size_t(count));
     endValid_ = false;
     scheduleRefresh();
 }
@@ -304,13 +311,15 @@ void BlockView::blocksChanged(int from, int count)
 void BlockView::scheduleRefresh()
 {
     scrollBarDirty_ = true;
-    if (!isVisible())
+    if (!isVisible() || refreshAsked_)
         return;  // a hidden view catches up when it is painted
+    refreshAsked_ = true;
     requestRepaint(this, [this] { refresh(); });
 }
 
 void BlockView::refresh()
 {
+    refreshAsked_ = false;
     syncScrollBar();
     // Painted now, so that the round knows what painting cost.
     viewport()->repaint();
@@ -444,6 +453,7 @@ void BlockView::resizeEvent(QResizeEvent* event)
 void BlockView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        lineStep_ = 0;
         documents_.clear();
         forgetHeights();
         scheduleRefresh();

@@ -128,6 +128,7 @@ private:
     mutable int knownCount_ = 0;
     mutable Pos end_;
     mutable bool endValid_ = false;
+    mutable int lineStep_ = 0;  // 0 until known
     int layoutWidth_ = 0;
 
     // Position.
@@ -139,6 +140,7 @@ private:
 
     // Repaints come in the rounds of the repaint pacer.
     bool scrollBarDirty_ = true;
+    bool refreshAsked_ = false;  // of the pacer, and not come yet
 
     // Selection.
     TextPos anchor_;

@@ -5,6 +5,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <optional>
 
 namespace platform {
@@ -37,16 +39,16 @@ bool isTag(QStringView html, qsizetype lt, QLatin1StringView name)
 // The index of the '>' that closes the tag opened at lt, quotes honoured.
 qsizetype tagEnd(QStringView html, qsizetype lt)
 {
-    QChar quote;
     for (qsizetype i = lt + 1; i < html.size(); ++i) {
         const QChar c = html[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u'>') {
+        if (c == u'>')
             return i;
+        if (c == u'\'' || c == u'"') {
+            // Quoted values are short: a search call would cost more.
+            for (++i; i < html.size() && html[i] != c; ++i) {
+            }
+            if (i == html.size())
+                return -1;
         }
     }
     return -1;
@@ -138,39 +140,60 @@ void dropClosingBreak(QString& html)
         html.truncate(lt);
 }
 
-// Tag names compared as HTML compares them, ASCII letters in any case;
-// called for every tag of a long fragment, so without a library call.
-bool sameName(QStringView a, QStringView b)
+// A tag name in ASCII lower case, as HTML compares names, packed into a
+// number when it can be one of the names looked for (none is longer than
+// six letters); 0 otherwise. Made once for every tag of a long fragment.
+using TagName = quint64;
+
+constexpr TagName packed(std::string_view name)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        x = x >= u'A' && x <= u'Z' ? char16_t(x + 32) : x;
-        y = y >= u'A' && y <= u'Z' ? char16_t(y + 32) : y;
-        if (x != y)
-            return false;
-    }
-    return true;
+    TagName n = 0;
+    for (size_t i = 0; i < name.size(); ++i)
+        n |= TagName(uchar(name[i])) << (8 * i);
+    return n;
 }
 
-bool nameIn(QStringView name, std::initializer_list<QStringView> names)
+TagName tagName(QStringView name)
 {
-    return std::any_of(names.begin(), names.end(), [&](QStringView n) { return sameName(name, n); });
+    if (name.size() > 6)
+        return 0;
+    TagName n = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + 32);
+        if (c > 127)
+            return 0;
+        n |= TagName(c) << (8 * i);
+    }
+    return n;
 }
 
 // Tags that stay inside a line of text.
-bool isInline(QStringView name)
+bool isInline(TagName name)
 {
-    return nameIn(name, {u"b", u"u", u"i", u"s", u"font", u"span", u"a", u"strong", u"em", u"big", u"small",
-                         u"sub", u"sup", u"tt", u"code", u"nobr", u"strike", u"img"});
+    switch (name) {
+    case packed("b"): case packed("u"): case packed("i"): case packed("s"): case packed("a"):
+    case packed("em"): case packed("tt"): case packed("img"): case packed("big"): case packed("sub"):
+    case packed("sup"): case packed("font"): case packed("span"): case packed("code"): case packed("nobr"):
+    case packed("small"): case packed("strong"): case packed("strike"):
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Tags that have no end tag.
-bool isVoid(QStringView name)
+bool isVoid(TagName name)
 {
-    return nameIn(name, {u"br", u"img", u"hr", u"meta", u"link", u"input", u"area", u"base", u"col", u"param",
-                         u"wbr"});
+    switch (name) {
+    case packed("br"): case packed("hr"): case packed("img"): case packed("col"): case packed("wbr"):
+    case packed("meta"): case packed("link"): case packed("area"): case packed("base"): case packed("input"):
+    case packed("param"):
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The length of an entity such as "&lt;" or "&#233;" at i, or 0.
@@ -208,9 +231,10 @@ qsizetype utf8Bytes(QStringView text)
 // whether it closes. An unclosed tag runs to the end of the text.
 struct Tag {
     qsizetype end;
-    QStringView name;
+    TagName name;
     bool closing;
     bool complete;  // its '>' was found
+    bool inlineTag;  // complete, and stays inside a line of text
 };
 
 Tag tagAt(QStringView html, qsizetype lt)
@@ -222,7 +246,8 @@ Tag tagAt(QStringView html, qsizetype lt)
     qsizetype nameEnd = nameStart;
     while (nameEnd < end && html[nameEnd].isLetterOrNumber())
         ++nameEnd;
-    return {end, html.sliced(nameStart, nameEnd - nameStart), closing, gt >= 0};
+    const TagName name = tagName(html.sliced(nameStart, nameEnd - nameStart));
+    return {end, name, closing, gt >= 0, gt >= 0 && isInline(name)};
 }
 
 // The inline tags open at a place of a text, as Qt's parser keeps them: a
@@ -248,15 +273,15 @@ public:
     // The tag at lt of html, which outlives this.
     void take(QStringView html, qsizetype lt, const Tag& tag)
     {
-        if (!tag.complete || !isInline(tag.name))
+        if (!tag.inlineTag)
             return;
         if (tag.closing) {
             for (auto o = open_.rbegin(); o != open_.rend(); ++o)
-                if (sameName(o->name, tag.name)) {
+                if (o->name == tag.name) {
                     open_.erase(std::prev(o.base()), open_.end());
                     break;
                 }
-        } else if (!tag.name.isEmpty() && !isVoid(tag.name) && html[tag.end - 2] != u'/') {
+        } else if (!isVoid(tag.name) && html[tag.end - 2] != u'/') {
             open_.push_back({tag.name, html.sliced(lt, tag.end - lt)});
         }
     }
@@ -271,7 +296,7 @@ public:
 
 private:
     struct Open {
-        QStringView name;
+        TagName name;
         QStringView tag;
     };
     std::vector<Open> open_;
@@ -339,8 +364,8 @@ std::vector<Cut> htmlCuts(QStringView html, QStringView opened)
         if (c == u'<' && opensTag(html, i)) {
             const Tag tag = tagAt(html, i);
             end = tag.end;
-            item = tag.complete && isInline(tag.name) ? Item::Inline : Item::Other;
-            if (item == Item::Other && !sameName(tag.name, u"br"))
+            item = tag.inlineTag ? Item::Inline : Item::Other;
+            if (item == Item::Other && tag.name != packed("br"))
                 return {};  // Qt closes block tags in ways of its own
             if (!pending && afterFitting && item == Item::Inline && time()) {
                 pending = Cut{0, open.text()};

@@ -38,6 +38,8 @@ struct LogBox::Impl {
     // first byte.
     void cutOpenLine()
     {
+        if (store.lastSize() <= openCut + kPieceLength)
+            return;
         const QByteArrayView line = store.bytes(store.count() - 1);
         for (qsizetype at = openCut + kPieceLength; at < line.size(); at = openCut + kPieceLength) {
             while (at < line.size() && (uchar(line[at]) & 0xC0) == 0x80)
@@ -52,8 +54,7 @@ struct LogBox::Impl {
     // The pieces shown: an empty open line shows none.
     int shownPieces() const
     {
-        const int open = store.count() - 1;
-        return pieces.count() - (open >= 0 && store.bytes(open).isEmpty() ? 1 : 0);
+        return pieces.count() - (store.count() > 0 && store.lastSize() == 0 ? 1 : 0);
     }
 };
 
@@ -87,7 +88,7 @@ void LogBox::append(const QString& text)
         d->startLine();
     const int open = store.count() - 1;
     if (d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color)
-        d->runs.push_back({open, store.bytes(open).size(), d->color});
+        d->runs.push_back({open, store.lastSize(), d->color});
 
     QStringView rest(text);
     if (d->afterCR && rest.front() == u'\n')
@@ -128,8 +129,7 @@ int LogBox::lineCount() const
     const BlockStore& store = d->store;
     if (store.count() == 0)
         return 0;
-    const int open = store.count() - 1;
-    return open + (store.bytes(open).isEmpty() ? 0 : 1);
+    return store.count() - (store.lastSize() == 0 ? 1 : 0);
 }
 
 qsizetype LogBox::storageBytes() const

@@ -1,8 +1,9 @@
 #pragma once
-// A growable array kept in pages of a fixed size. Growing never copies what
-// is there, nor leaves room for as much again as a vector does: for what a
-// view keeps for every line of a long history, that room would be most of
-// its memory.
+// A growable array of values that are mostly T() (for a view's line
+// heights: 0 until known), kept in pages of a fixed size. A page is made
+// only when a value in it is first set, so a long history whose lines were
+// never laid out costs nothing per line, and growing never copies what is
+// there.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -16,39 +17,54 @@ public:
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T& operator[](size_t i) { return pages_[i / kPage][i % kPage]; }
-    const T& operator[](size_t i) const { return pages_[i / kPage][i % kPage]; }
-    T& back() { return (*this)[size_ - 1]; }
 
-    void push_back(const T& value)
+    T get(size_t i) const
     {
-        if (size_ == pages_.size() * kPage)
-            pages_.push_back(std::make_unique<T[]>(kPage));
-        (*this)[size_++] = value;
+        const auto& page = pages_[i / kPage];
+        return page ? page[i % kPage] : T();
     }
-    void resize(size_t n, const T& value = T())
+    void set(size_t i, const T& value)
     {
-        while (size_ < n)
-            push_back(value);
+        auto& page = pages_[i / kPage];
+        if (!page) {
+            if (value == T())
+                return;
+            page = std::make_unique<T[]>(kPage);
+        }
+        page[i % kPage] = value;
+    }
+
+    // New values are T().
+    void resize(size_t n)
+    {
+        for (size_t i = n; i < std::min(size_, pages_.size() * kPage); ++i)
+            if (pages_[i / kPage])
+                pages_[i / kPage][i % kPage] = T();
         size_ = n;
         pages_.resize((n + kPage - 1) / kPage);
     }
-    void assign(size_t n, const T& value)
+    // n values, all T().
+    void assign(size_t n)
     {
         clear();
-        resize(n, value);
+        resize(n);
     }
-    void fill(const T& value)
+    // Every value back to T().
+    void reset()
     {
         for (auto& page : pages_)
-            std::fill(page.get(), page.get() + kPage, value);
+            page.reset();
     }
     void clear()
     {
         pages_.clear();
         size_ = 0;
     }
-    size_t memoryUsed() const { return pages_.size() * kPage * sizeof(T) + pages_.capacity() * sizeof(pages_[0]); }
+    size_t memoryUsed() const
+    {
+        const size_t made = size_t(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return bool(p); }));
+        return made * kPage * sizeof(T) + pages_.capacity() * sizeof(pages_[0]);
+    }
 
 private:
     std::vector<std::unique_ptr<T[]>> pages_;

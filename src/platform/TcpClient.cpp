@@ -8,6 +8,9 @@ namespace platform {
 
 TcpClient::TcpClient(QObject* parent) : QObject(parent), socket_(new QTcpSocket(this))
 {
+    // Bytes are taken from the system a piece at a time, as the program
+    // gets through them: a burst waits in the system's buffer, not in ours.
+    socket_->setReadBufferSize(64 * 1024);
     connect(socket_, &QTcpSocket::connected, this, [this] { emit Connected(); });
     connect(socket_, &QTcpSocket::readyRead, this, &TcpClient::onReadyRead);
     // Close and Error are queued behind the data that came before them, so

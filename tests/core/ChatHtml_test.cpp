@@ -296,3 +296,60 @@ TEST(EscapaJS, BackslashFirstThenEachSpecialCharacter)
         EXPECT_EQ(argument, expected) << "the argument is rewritten";
     }
 }
+
+TEST(TextoHTML, EscapesEveryAngleBracketAndNothingElse)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"hola", "hola"},
+        {"", ""},
+        {"a<b", "a&lt;b"},
+        {"<b>hola</b>", "&lt;b&gt;hola&lt;/b&gt;"},
+        {">><<", "&gt;&gt;&lt;&lt;"},
+        {"x>", "x&gt;"},
+        {"&lt; ya escapado &gt;", "&lt; ya escapado &gt;"},
+        {"\u00F1<\U0001F600>", "\u00F1&lt;\U0001F600&gt;"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Function::TextoHTML(text), expected) << text.toStdString();
+        EXPECT_EQ(Function::TextoHTML(Function::TextoHTML(text)), expected) << "a second escape changes nothing";
+    }
+}
+
+// The three removals one after the other: what one removal joins, a later
+// one removes, an earlier one does not.
+TEST(QuitaScripts, RemovesTheThreeWordsInTurn)
+{
+    auto literalRemovals = [](QString t) {
+        return t.remove(QStringLiteral("<script>")).remove(QStringLiteral("php")).remove(QStringLiteral("</script>"));
+    };
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"hola", "hola"},
+        {"<script>alert(1)</script>", "alert(1)"},
+        {"index.php?id=1", "index.?id=1"},
+        {"pphphp", "php"},                       // the "php" that one removal joins stays
+        {"p<script>hp", ""},                      // "<script>" goes first and joins a "php"
+        {"</scrphpipt>", ""},                     // "php" goes and joins a "</script>"
+        {"<scrphpipt>", "<script>"},              // too late for "<script>"
+        {"<SCRIPT>PHP</Script>", "<SCRIPT>PHP</Script>"},
+        {"<img src='http://x/a.gif'>", "<img src='http://x/a.gif'>"},
+        {"script> p", "script> p"},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        QString t = text;
+        Function::QuitaScripts(t);
+        EXPECT_EQ(t, expected) << text.toStdString();
+        EXPECT_EQ(literalRemovals(text), expected) << text.toStdString();
+    }
+    // Texts made of the words' pieces.
+    const QStringList pieces = {"p", "h", "<", "/", "s", "c", "r", "i", "t", ">", "<script>", "php", "script", "a"};
+    std::mt19937 random(5);
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        for (int i = int(random() % 12); i >= 0; --i)
+            text += pieces[int(random() % pieces.size())];
+        QString t = text;
+        Function::QuitaScripts(t);
+        ASSERT_EQ(t, literalRemovals(text)) << text.toStdString();
+    }
+}

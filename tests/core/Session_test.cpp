@@ -18,7 +18,10 @@ public:
 
     void display(const QString& msg) override { note("display", {msg}); }
     void New_msg(QString tmstr) override { note("New_msg", {tmstr}); }
-    void logEntry(const QString& entry) override { note("logEntry", {entry}); }
+    void logEntry(QStringView time, QStringView line) override
+    {
+        note("logEntry", {time.toString(), line.toString()});
+    }
     chat::MainRoomEvents& mainRoom() override { return *this; }
     void roomJoin(const QString& room, const QString& nick, const QString& hostKey) override
     {
@@ -125,6 +128,30 @@ TEST_F(SessionAlone, EachRoomsLinesGoToItsRoomAndQuitsAndNickChangesToAll)
     };
     for (const Case& c : cases)
         EXPECT_EQ(callsFor({c.line}), c.calls) << c.line.toStdString();
+}
+
+// A line is the main room's when its room, lower-cased, is the main room's
+// name as it stands.
+TEST_F(SessionAlone, TheMainRoomIsKnownByItsLowerCasedName)
+{
+    struct Case {
+        QString mainRoom, lineRoom;
+        bool main;
+    } cases[] = {
+        {"#sala", "#sala", true},      {"#sala", "#SALA", true},      {"#sala", "#Sala", true},
+        {"#sala", "#salas", false},    {"#sala", "#sal", false},      {"#Sala", "#Sala", false},
+        {"#Sala", "#sala", false},     {"#salón", "#SALÓN", true},    {"#salón", "#salon", false},
+        {"#sala", "#SALÁ", false},     {"#kick", "#\u212Aick", true}, {"#", "#", true},
+        {"", "#", true},               {"", "#a", false},             {"#sala-2", "#SALA-2", true},
+    };
+    for (const Case& c : cases) {
+        CanalActual = c.mainRoom;
+        const QString room = c.lineRoom.mid(1);
+        const QStringList calls = callsFor({":ana!a@h PRIVMSG " + c.lineRoom + " :hola"});
+        EXPECT_EQ(calls, c.main ? QStringList{"New_msg|<b> ana :</B>  hola"}
+                                : QStringList{"MsgComming|" + room + "|<b> ana :</B>  |hola"})
+            << c.mainRoom.toStdString() << " / " << c.lineRoom.toStdString();
+    }
 }
 
 TEST_F(SessionAlone, RoomAndPrivateLinesGoWhereTheFlagsSay)

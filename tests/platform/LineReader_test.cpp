@@ -94,6 +94,25 @@ TEST_F(LineReaderTest, TheEndOfAConnectionComesAfterTheLinesBeforeIt)
     EXPECT_EQ(events, (QStringList{"espera", "uno", "dos", "<closed>"}));
 }
 
+// The socket takes the bytes from the system a piece at a time: a burst many
+// pieces long, closed at once behind its last line, still arrives whole.
+TEST_F(LineReaderTest, ABurstClosedBehindItsLastLineArrivesWholeThenTheEnd)
+{
+    QByteArray burst;
+    QStringList expected;
+    for (int i = 0; i < 40000; ++i) {
+        const QByteArray line = ":n" + QByteArray::number(i) + "!u@h PRIVMSG #sala :" + QByteArray(i % 97, 'x');
+        burst += line + "\r\n";
+        expected << QString::fromUtf8(line);
+    }
+    expected << QStringLiteral("<closed>");
+    server.sendsRaw(burst);
+    server.closeClient();
+    ASSERT_TRUE(handled(QStringLiteral("<closed>")));
+    EXPECT_EQ(events.size(), expected.size());
+    EXPECT_TRUE(events == expected) << "the lines whole and in order, then the end";
+}
+
 TEST_F(LineReaderTest, ANewConnectionStartsWithAnEmptyBuffer)
 {
     server.sendsRaw("antes\r\ncortada");

@@ -40,10 +40,35 @@ TEST(Text, InStrCountsFromOneAndComparesAsAsked)
         {1, "abc", "B", Compare::Binary, 0},
         {1, "abc", "B", Compare::Text, 2},
         {1, "Nick=pepe", "nick=", Compare::Text, 1},
+        {1, "aab", "ab", Compare::Binary, 2},
+        {1, "ababc", "abc", Compare::Binary, 3},
+        {1, "abab", "abc", Compare::Binary, 0},
+        {1, "xJOI", "JOIN", Compare::Binary, 0},
+        {3, "JOINJOIN", "JOIN", Compare::Binary, 5},
+        {5, "JOINJOIN", "JOIN", Compare::Binary, 5},
+        {6, "JOINJOIN", "JOIN", Compare::Binary, 0},
+        {1, "#sala :x", "virtual", Compare::Binary, 0},
+        {1, "u@a.virtual.b", "virtual", Compare::Binary, 5},
+        {1, "ñandú ú", "ú ", Compare::Binary, 5},
+        {1, "a:long:word:here", "word:here!", Compare::Binary, 0},
+        {1, "find a word longer than eight", "than eight", Compare::Binary, 20},
     };
     for (const Case& k : cases)
         EXPECT_EQ(InStr(k.start, QString::fromUtf8(k.s1), QString::fromUtf8(k.s2), k.c), k.expected)
             << k.s1 << " / " << k.s2 << " from " << k.start;
+}
+
+// Every start and every short word over texts of few letters, where first
+// letters repeat and words stop at the end.
+TEST(Text, InStrFindsWhatTheLibrarySearchFinds)
+{
+    const QString texts[] = {"", "a", "aaaa", "abababa", "aabaabaaab", "ba ab a b", "xJOINJOPART JOIN"};
+    const QString words[] = {"a", "b", "aa", "ab", "aab", "baa", "abab", "aaaaa", "a b", "JOIN", "PART", "JOINX"};
+    for (const QString& text : texts)
+        for (const QString& word : words)
+            for (int start = 1; start <= text.size() + 1; ++start)
+                EXPECT_EQ(InStr(start, text, word), text.indexOf(word, start - 1) + 1)
+                    << text.toStdString() << " / " << word.toStdString() << " from " << start;
 }
 
 TEST(Text, SubstringsAndTheirErrors)

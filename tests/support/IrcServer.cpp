@@ -1,20 +1,29 @@
 #include "IrcServer.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <unistd.h>
 
+// The search starts at a random port: test programs start side by side with
+// neighbouring process ids, and two that found one port free before either
+// server took it would both talk to the one that did (a client of the other
+// test already holding the nick there).
 static quint16 freePortBelow32768()
 {
+    constexpr int kFirst = 21000, kCount = 11000;
+    const int start = int(QRandomGenerator::global()->bounded(kCount));
     QTcpServer probe;
-    for (quint16 port = quint16(21000 + (QCoreApplication::applicationPid() % 9000)); port < 32000; ++port)
+    for (int n = 0; n < kCount; ++n) {
+        const quint16 port = quint16(kFirst + (start + n) % kCount);
         if (probe.listen(QHostAddress::LocalHost, port)) {
             probe.close();
             return port;
         }
+    }
     return 0;
 }
 

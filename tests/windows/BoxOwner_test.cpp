@@ -69,7 +69,8 @@ TEST_F(BoxesAndMenus, ABoxOutlivesTheWindowThatWasActiveWhenALineClosesIt)
         }
     });
     step.start(10);
-    QTimer::singleShot(20000, [&] {
+    // Tied to the step timer: it must not fire into a later test.
+    QTimer::singleShot(20000, &step, [&] {
         if (box)
             box->done(0);
     });
@@ -87,8 +88,9 @@ TEST_F(BoxesAndMenus, AViewsMenuGoesWithItsWindowWhenALineClosesIt)
     QPointer<frmRoom> room = activeRoom();
     ASSERT_TRUE(room);
     QWidget* viewport = room->DHTMLEdit1->viewport();
-    // Should the menu wait in a loop of its own, this ends it.
-    QTimer::singleShot(20000, [] {
+    // Should the menu wait in a loop of its own, this ends it (within this test).
+    QObject thisTest;
+    QTimer::singleShot(20000, &thisTest, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });
