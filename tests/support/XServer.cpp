@@ -14,18 +14,43 @@ namespace {
 pid_t xvfb = 0;
 pid_t openbox = 0;
 
-// Runs a program in a child that ends with the tests; its output goes away.
-pid_t spawn(const char* const argv[])
+// Runs a program in a child that ends with the tests; its output goes to
+// the file named, or away.
+pid_t spawn(const char* const argv[], const char* log = "/dev/null")
 {
     const pid_t pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout))
+        if (!freopen(log, "w", stderr) || !freopen("/dev/null", "w", stdout))
             _exit(126);
         execvp(argv[0], const_cast<char* const*>(argv));
         _exit(127);
     }
     return pid;
+}
+
+bool managed()
+{
+    return std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
+}
+
+// One start of openbox: true once it announces itself on the root window,
+// false when it ended before that or did not get there in 30 s (beside a
+// full parallel test run it can take several seconds).
+bool tryOpenbox(const char* log)
+{
+    const char* const argv[] = {"openbox", "--sm-disable", nullptr};
+    openbox = spawn(argv, log);
+    for (int i = 0; i < 600; ++i) {
+        if (managed())
+            return true;
+        if (waitpid(openbox, nullptr, WNOHANG) == openbox) {
+            openbox = 0;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
 }
 
 }  // namespace
@@ -54,20 +79,32 @@ bool startXvfb(const std::string& screen)
 
 bool startOpenbox()
 {
-    const char* const argv[] = {"openbox", "--sm-disable", nullptr};
-    openbox = spawn(argv);
-    // A window manager announces itself on the root window. Beside a full
-    // parallel test run openbox can take several seconds to get there.
-    for (int i = 0; i < 600; ++i) {
-        if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)
-            return true;
-        if (waitpid(openbox, nullptr, WNOHANG) == openbox) {
-            openbox = 0;
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Now and then, beside a full parallel test run, openbox ends at once;
+    // it is started again, and what it said is shown if it never comes up.
+    char log[] = "/tmp/trovelin-openbox-XXXXXX";
+    const int fd = mkstemp(log);
+    if (fd < 0)
+        return false;
+    close(fd);
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        started = tryOpenbox(log);
+        if (openbox > 0)
+            break;  // still running: it never came up, a new one would not either
+        if (!started)
+            std::fprintf(stderr, "openbox ended at once; starting it again\n");
     }
-    return false;
+    if (!started) {
+        std::fprintf(stderr, "openbox said:\n");
+        if (FILE* said = std::fopen(log, "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, said))
+                std::fputs(buffer, stderr);
+            std::fclose(said);
+        }
+    }
+    unlink(log);
+    return started;
 }
 
 void stopXServer()
