@@ -79,29 +79,27 @@ bool startXvfb(const std::string& screen)
 
 bool startOpenbox()
 {
-    // Now and then, beside a full parallel test run, openbox ends at once;
-    // it is started again, and what it said is shown if it never comes up.
+    // Now and then, beside a full parallel test run, openbox ends at once:
+    // what it said is shown, and it is started again.
     char log[] = "/tmp/trovelin-openbox-XXXXXX";
     const int fd = mkstemp(log);
     if (fd < 0)
         return false;
     close(fd);
     bool started = false;
-    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         started = tryOpenbox(log);
-        if (openbox > 0)
-            break;  // still running: it never came up, a new one would not either
-        if (!started)
-            std::fprintf(stderr, "openbox ended at once; starting it again\n");
-    }
-    if (!started) {
-        std::fprintf(stderr, "openbox said:\n");
+        if (started)
+            break;
+        std::fprintf(stderr, "openbox did not come up; it said:\n");
         if (FILE* said = std::fopen(log, "r")) {
             char buffer[512];
             while (std::fgets(buffer, sizeof buffer, said))
                 std::fputs(buffer, stderr);
             std::fclose(said);
         }
+        if (openbox > 0)
+            break;  // still running without coming up: another would fare no better
     }
     unlink(log);
     return started;
