@@ -1,8 +1,11 @@
 // A names list of 10,000 users (in several 353 lines, as servers send it)
-// into the main room, then 10,000 JOIN and 10,000 PART lines, then 10,000
+// into the main room, the same list again (every name listed already, as
+// when a client asks for the names of its room), then 10,000 JOIN and
+// 10,000 PART lines, then 10,000
 // JOIN lines behind one host key (each a clone of every user before it);
 // prints the milliseconds of each phase, each timed to the PONG of a
-// trailing PING, and the processor time the phase took.
+// trailing PING, and the processor time the phase took. Under valgrind
+// --tool=callgrind --collect-atstart=no the names list alone is counted.
 //   bench_names USERS N    first ignores the first N of the joining users
 #include "common/BenchSupport.h"
 #include "core/Function.h"
@@ -10,6 +13,12 @@
 #include "platform/ListView.h"
 
 #include <QApplication>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 int main(int argc, char** argv)
 {
@@ -52,17 +61,20 @@ int main(int argc, char** argv)
         const double ms = bench::timeToPong(server, lines, token);
         return Took{ms, bench::cpuMs() - cpu};
     };
+    CALLGRIND_TOGGLE_COLLECT;
     const Took n = phase(names, "names");
+    CALLGRIND_TOGGLE_COLLECT;
     const int afterNames = irc->ListView1->count();
+    const Took again = phase(names, "again");
     const Took j = phase(joins, "joins");
     const int afterJoins = irc->ListView1->count();
     const Took p = phase(parts, "parts");
     const int afterParts = irc->ListView1->count();
     const Took c = phase(clones, "clones");
-    std::printf("names: %d users: names list %.1f ms (processor %.1f ms, %d entries), %d joins %.1f ms (%.1f ms, %d "
-                "entries), %d parts %.1f ms (%.1f ms, %d entries), %d joins of clones %.1f ms (%.1f ms, %d entries); "
-                "%d ignored\n",
-                users, n.ms, n.cpuMs, afterNames, users, j.ms, j.cpuMs, afterJoins, users, p.ms, p.cpuMs, afterParts,
-                users, c.ms, c.cpuMs, irc->ListView1->count(), ignored);
+    std::printf("names: %d users: names list %.1f ms (processor %.1f ms, %d entries), again %.1f ms (%.1f ms), %d joins "
+                "%.1f ms (%.1f ms, %d entries), %d parts %.1f ms (%.1f ms, %d entries), %d joins of clones %.1f ms "
+                "(%.1f ms, %d entries); %d ignored\n",
+                users, n.ms, n.cpuMs, afterNames, again.ms, again.cpuMs, users, j.ms, j.cpuMs, afterJoins, users, p.ms,
+                p.cpuMs, afterParts, users, c.ms, c.cpuMs, irc->ListView1->count(), ignored);
     return 0;
 }

@@ -221,12 +221,12 @@ struct ListView::Impl final : FillableModel<QAbstractTableModel> {
             emit dataChanged(index(position, firstColumn), index(position, lastColumn));
     }
 
-    QList<int> positions(const SlotIndex::Slots& found, int limit = -1) const
+    QList<int> positions(SlotIndex::Slots found, int limit = -1) const
     {
-        const qsizetype n = limit < 0 ? found.size() : qMin(found.size(), qsizetype(limit));
+        const size_t n = limit < 0 ? found.size() : std::min(found.size(), size_t(limit));
         QList<int> r;
-        r.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
+        r.reserve(qsizetype(n));
+        for (size_t i = 0; i < n; ++i)
             r << entries.position(found[i]);
         return r;
     }

@@ -90,61 +90,168 @@ void LiveSlots::rebuild()
     }
 }
 
-size_t SlotIndex::TextHash::operator()(QStringView text) const
+quint32 SlotIndex::hashOf(QStringView key)
 {
-    // FNV-1a over the UTF-16 units, from the run's seed.
-    static const size_t seed = QHashSeed::globalSeed();
+    // FNV-1a over the UTF-16 units, from the run's seed; its high bits,
+    // well mixed, choose the cell.
+    static const quint64 seed = QHashSeed::globalSeed();
     quint64 h = 0xcbf29ce484222325ULL ^ seed;
-    for (const QChar c : text) {
+    for (const QChar c : key) {
         h ^= c.unicode();
         h *= 0x100000001b3ULL;
     }
-    return size_t(h ^ (h >> 29));
+    h ^= h >> 32;
+    return quint32((h * 0x9e3779b97f4a7c15ULL) >> 32);
+}
+
+size_t SlotIndex::find(QStringView key, quint32 hash) const
+{
+    const size_t mask = cells_.size() - 1;
+    for (size_t i = home(hash);; i = (i + 1) & mask) {
+        const Cell& c = cells_[i];
+        if (c.slot == kEmpty || (c.hash == hash && c.key == key))
+            return i;
+    }
+}
+
+void SlotIndex::place(size_t at, const QString& key, quint32 hash, int slot)
+{
+    cells_[at] = Cell{key, hash, slot};
+    // At most three cells in four full: a text that is not there is
+    // known at the first few cells.
+    if (++used_ * 4 > cells_.size() * 3)
+        grow();
+}
+
+void SlotIndex::grow()
+{
+    const size_t capacity = std::max(kMinCapacity, cells_.size() * 2);
+    std::vector<Cell> old = std::exchange(cells_, std::vector<Cell>(capacity));
+    shift_ = 32 - std::countr_zero(capacity);
+    const size_t mask = capacity - 1;
+    for (Cell& c : old) {
+        if (c.slot == kEmpty)
+            continue;
+        size_t i = home(c.hash);
+        while (cells_[i].slot != kEmpty)
+            i = (i + 1) & mask;
+        cells_[i] = std::move(c);
+    }
+}
+
+void SlotIndex::removeCell(size_t at)
+{
+    // The cells after it that would not be found across the gap move back
+    // into it, so that no cell ever needs a mark of its own.
+    const size_t mask = cells_.size() - 1;
+    size_t hole = at;
+    for (size_t j = (at + 1) & mask; cells_[j].slot != kEmpty; j = (j + 1) & mask) {
+        const size_t wanted = home(cells_[j].hash);
+        if (((j - wanted) & mask) >= ((j - hole) & mask)) {
+            cells_[hole] = std::move(cells_[j]);
+            hole = j;
+        }
+    }
+    cells_[hole] = Cell();
+    --used_;
+}
+
+int SlotIndex::newGroup(std::initializer_list<int> held)
+{
+    if (freeGroups_.empty()) {
+        groups_.emplace_back(held);
+        return -int(groups_.size());
+    }
+    const int g = freeGroups_.back();
+    freeGroups_.pop_back();
+    groups_[size_t(g)] = held;
+    return -1 - g;
 }
 
 void SlotIndex::insert(const QString& key, int slot)
 {
-    Slots& held = map_.try_emplace(key).first->second;
-    // Slots come in increasing order, except when the index is rebuilt.
-    if (held.isEmpty() || held.last() < slot)
-        held.append(slot);
-    else
-        held.insert(std::lower_bound(held.begin(), held.end(), slot), slot);
+    if (cells_.empty())
+        grow();
+    const quint32 hash = hashOf(key);
+    const size_t at = find(key, hash);
+    Cell& c = cells_[at];
+    if (c.slot == kEmpty) {
+        place(at, key, hash, slot);
+    } else if (c.slot >= 0) {
+        c.slot = c.slot < slot ? newGroup({c.slot, slot}) : newGroup({slot, c.slot});
+    } else {
+        // Slots come in increasing order, except when the index is rebuilt.
+        std::vector<int>& held = groups_[size_t(-1 - c.slot)];
+        if (held.back() < slot)
+            held.push_back(slot);
+        else
+            held.insert(std::lower_bound(held.begin(), held.end(), slot), slot);
+    }
 }
 
 bool SlotIndex::insertFirst(const QString& key, int slot)
 {
-    // A key stays only while some entry holds it.
-    const auto [it, inserted] = map_.try_emplace(key);
-    if (inserted)
-        it->second.append(slot);
-    return inserted;
+    if (cells_.empty())
+        grow();
+    const quint32 hash = hashOf(key);
+    const size_t at = find(key, hash);
+    if (cells_[at].slot != kEmpty)
+        return false;
+    place(at, key, hash, slot);
+    return true;
 }
 
 void SlotIndex::erase(const QString& key, int slot)
 {
-    const auto it = map_.find(key);
-    if (it == map_.end())
+    if (cells_.empty())
         return;
-    Slots& held = it->second;
-    const auto at = std::lower_bound(held.begin(), held.end(), slot);
-    if (at != held.end() && *at == slot)
-        held.erase(at);
-    if (held.isEmpty())
-        map_.erase(it);
+    const size_t at = find(key, hashOf(key));
+    Cell& c = cells_[at];
+    if (c.slot == kEmpty)
+        return;
+    if (c.slot >= 0) {
+        if (c.slot == slot)
+            removeCell(at);
+        return;
+    }
+    // A key stays only while some entry holds it.
+    const int g = -1 - c.slot;
+    std::vector<int>& held = groups_[size_t(g)];
+    const auto found = std::lower_bound(held.begin(), held.end(), slot);
+    if (found != held.end() && *found == slot)
+        held.erase(found);
+    if (held.size() == 1) {
+        c.slot = held.front();
+        std::vector<int>().swap(held);
+        freeGroups_.push_back(g);
+    }
 }
 
 int SlotIndex::first(const QString& key) const
 {
-    const auto it = map_.find(key);
-    return it == map_.cend() ? -1 : it->second.first();
+    const Slots held = all(key);
+    return held.empty() ? -1 : held.front();
 }
 
-const SlotIndex::Slots& SlotIndex::all(const QString& key) const
+SlotIndex::Slots SlotIndex::all(const QString& key) const
 {
-    static const Slots none;
-    const auto it = map_.find(key);
-    return it == map_.cend() ? none : it->second;
+    if (cells_.empty())
+        return {};
+    const Cell& c = cells_[find(key, hashOf(key))];
+    if (c.slot == kEmpty)
+        return {};
+    if (c.slot >= 0)
+        return Slots(&c.slot, 1);
+    return groups_[size_t(-1 - c.slot)];
+}
+
+void SlotIndex::clear()
+{
+    cells_ = {};
+    shift_ = 32;
+    used_ = 0;
+    groups_.clear();
+    freeGroups_.clear();
 }
 
 }  // namespace platform

@@ -10,10 +10,11 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <QVarLengthArray>
 #include <deque>
 #include <functional>
-#include <unordered_map>
+#include <initializer_list>
+#include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -113,11 +114,18 @@ private:
     LiveSlots slots_;
 };
 
-// Text -> slots of the entries holding it, in slot (list) order. Most
-// texts are held by one entry, so the slots sit inline in the table.
+// Text -> slots of the entries holding it, in slot (list) order.
+//
+// An open-addressing table: each text has one cell, holding its text, a
+// part of its hash and its slot; the rare text that several entries hold
+// keeps its slots in a group beside the table. A lookup in a big list
+// reads one cell, and the text's characters only when the hash matches:
+// a names reply of thousands of nicks is bound by the memory it touches,
+// and a node-based table read three or four places for every nick.
 class SlotIndex {
 public:
-    using Slots = QVarLengthArray<int, 1>;
+    // Valid until the index next changes.
+    using Slots = std::span<const int>;
 
     void insert(const QString& key, int slot);
     // Inserts key's first slot unless an entry holds key already; whether
@@ -126,21 +134,35 @@ public:
     void erase(const QString& key, int slot);
     // The first slot, or -1.
     int first(const QString& key) const;
-    const Slots& all(const QString& key) const;
-    void clear() { map_.clear(); }
+    Slots all(const QString& key) const;
+    void clear();
 
 private:
-    // Qt's string hash, as built here, cost ten times what the rest of an
-    // insertion costs (a names list of 10,000 spent most of its time in
-    // it); this one is seeded per run, as Qt's is, so that no list of nicks
-    // can be made to collide everywhere. It is deliberately not noexcept:
-    // libstdc++ then keeps each entry's hash beside it, so neither growing
-    // the table nor walking a bucket hashes a stored text again.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(QStringView text) const;
+    static constexpr int kEmpty = std::numeric_limits<int>::min();
+    struct Cell {
+        QString key;
+        quint32 hash = 0;
+        // The one slot (>= 0); a group, as -1 - its number; or kEmpty.
+        int slot = kEmpty;
     };
-    std::unordered_map<QString, Slots, TextHash, std::equal_to<>> map_;
+
+    // Qt's string hash, as built here, cost ten times what the rest of an
+    // insertion costs; this one is seeded per run, as Qt's is, so that no
+    // list of nicks can be made to collide everywhere.
+    static quint32 hashOf(QStringView key);
+    size_t home(quint32 hash) const { return hash >> shift_; }
+    // The cell of key, or the empty cell where it would go.
+    size_t find(QStringView key, quint32 hash) const;
+    void place(size_t at, const QString& key, quint32 hash, int slot);
+    void removeCell(size_t at);
+    void grow();
+    int newGroup(std::initializer_list<int> held);
+
+    std::vector<Cell> cells_;
+    int shift_ = 32;  // 32 - log2 of the cells
+    size_t used_ = 0;
+    std::vector<std::vector<int>> groups_;
+    std::vector<int> freeGroups_;
 };
 
 }  // namespace platform

@@ -37,7 +37,7 @@ public:
 
 protected:
     // The slots indexed under caption, in slot order; some may be closed.
-    const SlotIndex::Slots& slotsWith(const QString& caption) const { return byCaption_.all(caption); }
+    SlotIndex::Slots slotsWith(const QString& caption) const { return byCaption_.all(caption); }
 
 private:
     struct Slot {

@@ -11,7 +11,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <vector>
@@ -428,6 +430,75 @@ TEST(SlotList, RenumbersOnlyWhenMostSlotsAreDead)
         EXPECT_EQ(list.at(p), 101 + p);
     EXPECT_EQ(list.append(7), 99);
     EXPECT_EQ(list.at(99), 7);
+}
+
+// The index against a plain map through growth, removals that close gaps
+// across the table's end, texts held by one slot and by many (the empty
+// host key of every entry from a names list), and a null text beside "".
+TEST(SlotIndex, FindsWhatAPlainMapHolds)
+{
+    SlotIndex index;
+    std::map<QString, std::vector<int>> ref;
+    auto expectSame = [&](const QString& key) {
+        const auto it = ref.find(key);
+        const std::vector<int> want = it == ref.end() ? std::vector<int>() : it->second;
+        const SlotIndex::Slots got = index.all(key);
+        EXPECT_EQ(std::vector<int>(got.begin(), got.end()), want) << key.toStdString();
+        EXPECT_EQ(index.first(key), want.empty() ? -1 : want.front()) << key.toStdString();
+    };
+    QStringList keys{""};
+    for (int i = 0; i < 3000; ++i)
+        keys << QString("n%1").arg(i);
+    std::mt19937 rng(99);
+    auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+    int nextSlot = 0;
+    std::vector<std::pair<QString, int>> held;
+    for (int step = 0; step < 40000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        // Grows to about 2,500 texts, shrinks to a few, grows again.
+        const bool growing = (step / 10000) % 2 == 0;
+        if (held.empty() || pick(10) < (growing ? 7 : 3)) {
+            // Every fifth to the empty text, a few more to texts held already.
+            const QString key = pick(5) == 0 ? (pick(2) ? QString() : QString("")) : keys[pick(keys.size())];
+            const int slot = nextSlot++;
+            if (pick(3) == 0) {
+                const bool inserted = index.insertFirst(key, slot);
+                EXPECT_EQ(inserted, !ref.contains(key));
+                if (!inserted)
+                    continue;
+            } else {
+                index.insert(key, slot);
+            }
+            ref[key].push_back(slot);
+            held.emplace_back(key, slot);
+        } else {
+            const size_t i = size_t(pick(int(held.size())));
+            const auto [key, slot] = held[i];
+            held[i] = held.back();
+            held.pop_back();
+            index.erase(key, slot);
+            std::vector<int>& left = ref[key];
+            left.erase(std::find(left.begin(), left.end(), slot));
+            if (left.empty())
+                ref.erase(key);
+        }
+        if (step % 5000 == 0)
+            for (const QString& key : keys)
+                expectSame(key);
+        if (HasFailure())
+            return;
+    }
+    for (const QString& key : keys)
+        expectSame(key);
+    index.erase("nadie", 0);  // not there: nothing changes
+    index.clear();
+    ref.clear();
+    for (const QString& key : keys)
+        expectSame(key);
+    index.insert("n1", 5);
+    index.insert("n1", 2);  // out of order, as when the slots are renumbered
+    ref["n1"] = {2, 5};
+    expectSame("n1");
 }
 
 TEST_F(UserListTest, SelectionStaysOnTheSameEntry)
