@@ -19,6 +19,7 @@
 #include <bitset>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -288,9 +289,15 @@ bool replaceCode(CodedText& t, CodedText& spare, const Emoticon& e, const CodePa
     return true;
 }
 
-void replaceEmoticons(QString& text)
+const EmoticonTable& emoticonTable()
 {
     static const EmoticonTable table;
+    return table;
+}
+
+void replaceEmoticons(QString& text)
+{
+    const EmoticonTable& table = emoticonTable();
     PairSet present;
     present.addText(table.alphabet, table.pairs, text);
     std::optional<CodedText> coded;  // made when a pass first needs it: most lines hold no code
@@ -410,6 +417,57 @@ QString FormatoHTML(QString& text, FormatState& state)
             text.replace(QChar(15), u"</u></b></font> </font>"_s);
     });
     return text;
+}
+
+namespace {
+
+// The longest tag one code becomes.
+qsizetype longestTag()
+{
+    qsizetype colourName = 0;
+    for (qint16 i = 0; i <= 17; ++i)
+        colourName = std::max(colourName, ColorHTML(i).size());
+    const qsizetype colour = (u"</font><font color='' STYLE='background: '>"_s).size() + 2 * colourName;
+    qsizetype emoticon = 0;
+    for (const Emoticon& e : emoticonTable().emoticons)
+        emoticon = std::max(emoticon, e.tag.text.size());
+    qsizetype list = 0;
+    for (const ListPicture& p : listPictures())
+        list = std::max(list, p.tag.size());
+    return std::max({colour, emoticon, list, (u"</u></b></font> </font>"_s).size()});
+}
+
+// The characters that can bring a tag in: every emoticon code holds one of
+// them (case folded), every list code two slashes, every other code is its
+// control character.
+constexpr std::array<bool, 256> kBringsTag = [] {
+    std::array<bool, 256> t{};
+    for (char16_t k : std::u16string_view(u":()>@/zZxX\u00AC\x02\x03\x0F\x1F"))
+        t[k] = true;
+    return t;
+}();
+
+bool bringsTag(char16_t c)
+{
+    if (c < 256)
+        return kBringsTag[c];
+    const char16_t folded = QChar::toCaseFolded(c);
+    return folded < 256 && kBringsTag[folded];
+}
+
+}  // namespace
+
+// A code brings in one tag, which holds no code and forms one with its
+// neighbours only where its closing ">" meets a following "o" (">o") or
+// ":b" (">:b", whose ":" brings a tag of its own): so each character that
+// brings a tag in brings at most two.
+qsizetype FormatoHTMLBound(QStringView text)
+{
+    static const qsizetype perCharacter = 2 * longestTag();
+    qsizetype bringing = 0;
+    for (QChar c : text)
+        bringing += bringsTag(c.unicode());
+    return text.size() + bringing * perCharacter + (u"</u></b></font>"_s).size();
 }
 
 void appendClosingTags(QString& text, const FormatState& state)

@@ -6,14 +6,20 @@
 
 using namespace Function;
 
-// The fragment goes to the view as the writeln script would give it: the
-// script's string, unescaped again, is EscapaJS's text without its line
-// breaks, so the view gets that text directly and its source stays the same.
-void writeChatLine(platform::HtmlView& view, QString tmstr)
+namespace {
+
+const QString closing = QStringLiteral("</font></b></u><br>");
+
+// The fragment New_msg writes for a text, as the writeln script would give
+// it: the script's string, unescaped again, is EscapaJS's text without its
+// line breaks. Each step that fails is skipped. It depends on the text
+// alone, so the view renders it only when it needs it.
+QString chatFragment(const QString& text)
 {
     using platform::resumeNext;
     QString t;
     resumeNext("New_msg FormatoHTML", [&] {
+        QString tmstr = text;
         FormatoHTML(tmstr);
         t = std::move(tmstr);
     });
@@ -22,8 +28,16 @@ void writeChatLine(platform::HtmlView& view, QString tmstr)
         if (t.contains(u'\n') || t.contains(u'\r'))
             t.remove(u'\n').remove(u'\r');
     });
-    t += QStringLiteral("</font></b></u><br>");
-    resumeNext("New_msg writeln", [&] { view.writeln(t); });
+    return t + closing;
+}
+
+}  // namespace
+
+void writeChatLine(platform::HtmlView& view, QString tmstr)
+{
+    using platform::resumeNext;
+    resumeNext("New_msg writeln",
+               [&] { view.writelnRendered(tmstr, FormatoHTMLBound(tmstr) + closing.size(), chatFragment); });
     if (AutoScroll)
         resumeNext("New_msg scroll", [&] { view.scroll(0, 800000000); });
 }

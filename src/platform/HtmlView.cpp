@@ -130,6 +130,26 @@ struct HtmlView::Impl {
     QStringList distinctOpened;
     // The tags open after the last block, when it was written on.
     std::optional<QString> openAtEnd;
+    // The blocks kept as the text they are rendered from (rendered in
+    // short), and their renderer. rawFlips holds the blocks where the
+    // blocks turn from rendered to raw or back, from rendered at block 0:
+    // a flood of raw lines costs nothing more.
+    std::vector<int> rawFlips;
+    Renderer render = nullptr;
+
+    bool isRaw(int block) const
+    {
+        return (std::upper_bound(rawFlips.begin(), rawFlips.end(), block) - rawFlips.begin()) % 2 == 1;
+    }
+    // The last block is raw or not.
+    void markLast(bool raw)
+    {
+        if (raw != (rawFlips.size() % 2 == 1))
+            rawFlips.push_back(store.count() - 1);
+    }
+
+    // A block's fragment, without its line end.
+    QString html(int block) const { return isRaw(block) ? render(store.text(block)) : store.text(block); }
 
     void startBlock(const QString& html, const QString& tags)
     {
@@ -162,6 +182,8 @@ struct HtmlView::Impl {
         opened.clear();
         distinctOpened.clear();
         openAtEnd.reset();
+        rawFlips.clear();
+        render = nullptr;
     }
 };
 
@@ -184,7 +206,20 @@ void HtmlView::setDocumentHTML(const QString& html)
     resetBlocks(d->pieces.count());
 }
 
-QString HtmlView::documentHTML() const { return d->store.all() + d->closing; }
+QString HtmlView::documentHTML() const
+{
+    if (d->rawFlips.empty())
+        return d->store.all() + d->closing;
+    QString html;
+    html.reserve(d->store.size() * 3 / 2);
+    for (int block = 0; block < d->store.count(); ++block) {
+        if (d->isRaw(block))
+            html.append(d->render(d->store.text(block))).append(u'\n');
+        else
+            html.append(QString::fromUtf8(d->store.bytes(block)));
+    }
+    return html + d->closing;
+}
 
 void HtmlView::execScript(const QString& code, const QString& language)
 {
@@ -239,17 +274,34 @@ void HtmlView::writeOn(const QString& html)
     if (d->openAtEnd)
         opened = *d->openAtEnd;
     else if (const int last = d->store.count() - 1; last >= 0)
-        opened = openTagsAfter({}, d->store.text(last));
+        opened = openTagsAfter({}, d->html(last));
     add(html, false, opened);
     d->openAtEnd = openTagsAfter(opened, html);
 }
 
 void HtmlView::setClosingTags(const QString& tags) { d->closing = tags; }
 
+void HtmlView::writelnRendered(const QString& text, qsizetype longest, Renderer render)
+{
+    if (longest > kPieceLength || (d->render && d->render != render)) {
+        writeln(render(text));
+        return;
+    }
+    d->render = render;
+    d->openAtEnd.reset();
+    d->store.startBlock();
+    d->store.append(QStringView(text));
+    d->store.append(QByteArrayView("\n"));
+    d->pieces.addBlock();
+    d->markLast(true);
+    blocksChanged(d->pieces.firstPiece(d->store.count() - 1), d->pieces.count());
+}
+
 void HtmlView::add(const QString& html, bool lineEnd, const QString& opened)
 {
     d->openAtEnd.reset();
     d->startBlock(html, opened);
+    d->markLast(false);
     if (lineEnd)
         d->store.append(QByteArrayView("\n"));
     blocksChanged(d->pieces.firstPiece(d->store.count() - 1), d->pieces.count());
@@ -263,7 +315,10 @@ void HtmlView::scroll(int x, int y)
 
 int HtmlView::fragmentCount() const { return d->store.count() - (d->hasSet ? 1 : 0); }
 
-qsizetype HtmlView::storageBytes() const { return d->store.memoryUsed() + layoutMemory(); }
+qsizetype HtmlView::storageBytes() const
+{
+    return d->store.memoryUsed() + qsizetype(d->rawFlips.capacity() * sizeof(int)) + layoutMemory();
+}
 
 void HtmlView::servePictures(const QString& urlPrefix, const QString& folder)
 {
@@ -275,6 +330,10 @@ QTextDocument* HtmlView::createDocument() const { return new HtmlBlockDocument; 
 void HtmlView::fillBlock(int block, QTextDocument& doc) const
 {
     const BlockPieces::Where where = d->pieces.locate(block);
+    if (d->isRaw(where.block)) {
+        doc.setHtml(htmlForLayout(d->html(where.block)));
+        return;
+    }
     const BlockPieces::Span span = d->pieces.span(where);
     QByteArrayView bytes = d->store.bytes(where.block);
     if (span.to < 0 && bytes.endsWith('\n'))

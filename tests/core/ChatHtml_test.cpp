@@ -353,3 +353,32 @@ TEST(QuitaScripts, RemovesTheThreeWordsInTurn)
         ASSERT_EQ(t, literalRemovals(text)) << text.toStdString();
     }
 }
+
+// The bound lets a view keep a line unrendered while its HTML cannot grow
+// long enough to be cut: a bound short of the HTML would cut it otherwise.
+TEST(FormatoHTMLBound, IsNeverShorterThanTheHtml)
+{
+    const QString c = QString(QChar(3));
+    const QStringList& codes = literal::emoticonCodes();
+    // Tags that form codes with what follows them, codes of every kind, and
+    // characters that fold into code letters.
+    QStringList pieces = {":)o", ":)o:b", ">:b", "o", ":b", "O", "b", "//64", "//00", "//", "0", c + "14,11",
+                          c + "9", c, c + c + "4", QString(QChar(2)), QString(QChar(31)), QString(QChar(15)),
+                          "\u017F", "\u212A", "zzz", "xxx", "\u00AC\u00AC", "<t>", "hola ", "<b> ana :</B>  "};
+    pieces += codes;
+    QStringList texts;
+    for (const QString& piece : pieces)
+        texts << piece.repeated(30);  // the same code again and again gives little room to spare
+    std::mt19937 random(64);
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        for (int i = int(random() % 40); i >= 0; --i)
+            text += pieces[int(random() % pieces.size())];
+        texts << text;
+    }
+    for (const QString& text : texts) {
+        QString html = text;
+        Function::FormatoHTML(html);
+        ASSERT_GE(Function::FormatoHTMLBound(text), html.size()) << "text: " << shown(text);
+    }
+}

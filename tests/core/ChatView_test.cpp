@@ -1,5 +1,6 @@
-// A chat line reaches the view without the writeln script, and the view's
-// source ends up exactly as the script would have left it.
+// A chat line reaches the view without the writeln script, and rendered only
+// when it is needed, and the view's source ends up exactly as the script
+// would have left it.
 #include "QtPrinters.h"
 #include "core/ChatView.h"
 #include "core/Function.h"
@@ -37,6 +38,8 @@ TEST(ChatView, TheViewHoldsWhatTheWritelnScriptWouldHaveWritten)
         "\\x41 \\u0041 \\n \\' \\",
         QString("\u2028\u2029") + QChar(0) + "\u00F1 \U0001F600 " + QChar(0xD800),
         "//07 (H) zzz " + QString(10000, u'a') + " :D",
+        QString(":) ").repeated(150),  // short, but its HTML is cut into pieces
+        QString(":)").repeated(20) + "<script>" + c + "3,4" + QString(400, u'x'),
         "",
     };
     const QStringList pieces = {"'", "\\", "\"", "\r", "\n", ";", "{", "}", "(", ")", "[", "]", "#", ":)", "php",
@@ -59,4 +62,7 @@ TEST(ChatView, TheViewHoldsWhatTheWritelnScriptWouldHaveWritten)
     EXPECT_EQ(direct.documentHTML(), scripted.documentHTML());
     EXPECT_EQ(direct.fragmentCount(), lines.size());
     EXPECT_EQ(direct.blockCount(), scripted.blockCount()) << "a long line is cut into the same pieces";
+    direct.selectAll();
+    scripted.selectAll();
+    EXPECT_EQ(direct.selectedText(), scripted.selectedText()) << "the lines are laid out alike";
 }

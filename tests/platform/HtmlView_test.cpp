@@ -167,6 +167,57 @@ TEST(HtmlViewSource, IsExactlyWhatWasSetAndWritten)
     EXPECT_EQ(view.documentHTML(), QStringLiteral("otra\n"));
 }
 
+namespace {
+
+// A renderer that counts the texts it rendered.
+QStringList rendered;
+QString renderTwice(const QString& text)
+{
+    rendered << text;
+    return text + text + tail;
+}
+
+}  // namespace
+
+// A fragment given with its renderer is rendered when it is needed, and
+// reads back as the fragment written at once would.
+TEST(HtmlViewSource, AFragmentIsRenderedOnlyWhenItIsNeeded)
+{
+    rendered.clear();
+    HtmlView view, eager;
+    view.setDocumentHTML(QStringLiteral("<body>"));
+    eager.setDocumentHTML(QStringLiteral("<body>"));
+    const QString longText = QString(kPieceLength, u'a') + QStringLiteral(" b");
+    const std::vector<std::pair<QString, qsizetype>> lines = {
+        {QStringLiteral("uno"), 100},
+        {QStringLiteral("line\nend\n"), 100},
+        {longText, 3 * longText.size()},  // may be cut: rendered at once
+        {QStringLiteral("\u00F1 \U0001F600"), 100},
+    };
+    for (const auto& [text, longest] : lines) {
+        view.writelnRendered(text, longest, renderTwice);
+        eager.writeln(text + text + tail);
+    }
+    EXPECT_EQ(rendered, QStringList{longText}) << "only the line that may be cut, at once";
+    EXPECT_EQ(view.fragmentCount(), 4);
+    EXPECT_EQ(view.blockCount(), eager.blockCount()) << "the long line in the same pieces";
+    EXPECT_EQ(view.documentHTML(), eager.documentHTML());
+    view.selectAll();
+    eager.selectAll();
+    EXPECT_EQ(view.selectedText(), eager.selectedText());
+
+    view.writeln(QStringLiteral("<b>abierto"));
+    view.writelnRendered(QStringLiteral("dos"), 100, renderTwice);
+    view.writeOn(QStringLiteral("sigue"));
+    eager.writeln(QStringLiteral("<b>abierto"));
+    eager.writeln(QStringLiteral("dosdos") + tail);
+    eager.writeOn(QStringLiteral("sigue"));
+    EXPECT_EQ(view.documentHTML(), eager.documentHTML()) << "written on after a fragment not rendered yet";
+    view.selectAll();
+    eager.selectAll();
+    EXPECT_EQ(view.selectedText(), eager.selectedText());
+}
+
 TEST(HtmlViewSource, EscapedFragmentsComeBackAsTheyWere)
 {
     const QString fragments[] = {
