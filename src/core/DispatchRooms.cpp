@@ -21,63 +21,70 @@ namespace {
 
 // The main room's lines are known by the lower-cased name. A name in ASCII
 // is lowered as it is compared: every line of a flood asks.
-bool isMainRoom(const QString& room)
+bool isMainRoom(QStringView room)
 {
     if (!std::all_of(room.begin(), room.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return LCase(room) == MainRoom::name();
+        return LCase(room.toString()) == MainRoom::name();
     const QStringView name = QStringView(CanalActual).mid(1);
+    const auto lower = [](QChar c) { return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c; };
     return room.size() == name.size() &&
-           std::equal(room.begin(), room.end(), name.begin(), [](QChar r, QChar n) { return r.toLower() == n; });
+           std::equal(room.begin(), room.end(), name.begin(), [&](QChar r, QChar n) { return lower(r) == n; });
 }
 
-// "<b> nick :</B>  " and the text after it, made in one piece: a flood's
-// every line comes this way.
-QString saidBy(const QString& nick, QStringView text)
+// "<b> nick :</B>  " and the text after it, the nick escaped, made in one
+// piece: a flood's every line comes this way.
+QString saidBy(QStringView sender, QStringView text)
 {
+    const QString escaped = holdsBracket(sender) ? TextoHTML(sender.toString()) : QString();
+    const QStringView nick = escaped.isNull() ? sender : QStringView(escaped);
     constexpr QStringView open = u"<b> ", close = u" :</B>  ";
-    QString line;
-    line.reserve(open.size() + nick.size() + close.size() + text.size());
-    line.append(open).append(nick).append(close).append(text);
+    QString line(open.size() + nick.size() + close.size() + text.size(), Qt::Uninitialized);
+    QChar* out = line.data();
+    for (const QStringView piece : {open, nick, close, text})
+        out = std::copy(piece.begin(), piece.end(), out);
     return line;
 }
 
 }  // namespace
 
-void Dispatcher::privmsgLine(ReceivedLine& l)
+void Dispatcher::privmsgLine(const LineParts& l)
 {
-    const QString written = l.parameters;
-    const QString nick = TextoHTML(l.sender);
-    const QString target = processParam(l.parameters);
-    QString rest = processRest(l.parameters);
-    const QString text = processParam(rest);
+    // The parameters as processParam leaves them: escaped. Without a bracket
+    // they are read where they stand.
+    const QString escaped = holdsBracket(l.parameters) ? TextoHTML(l.parameters.toString()) : QString();
+    const QStringView parameters = escaped.isNull() ? l.parameters : QStringView(escaped);
+    const QStringView target = firstParam(parameters);
+    const QStringView text = firstParam(processRest(parameters));
     if (target != MiNick) {
         if (EstaIgnorado(l.sender))
             return;
-        const QString r = IdentificaChannel(l.body);
+        const QStringView r = IdentificaChannel(l.body);
         if (isMainRoom(r)) {
-            windows_.New_msg(saidBy(nick, text));
+            windows_.New_msg(saidBy(l.sender, text));
             if (AntiFlood)
-                ControlFlood(text, l.sender);
+                ControlFlood(text.toString(), l.sender.toString());
         } else {
-            windows_.MsgComming(r, saidBy(nick, {}), text);
+            windows_.MsgComming(r.toString(), saidBy(l.sender, {}), text.toString());
         }
         return;
     }
+    const QString sender = l.sender.toString();
     if (PrivadosEnVentanas) {
         // As the sender wrote it: a private window escapes it for its view,
         // and its alert shows it as it is.
-        windows_.MsgPrvComming(l.sender, firstParam(processRest(written)));
+        windows_.MsgPrvComming(sender, firstParam(processRest(l.parameters)).toString());
         return;
     }
+    const QString said = text.toString();
     if (PrivadosEnChat)
         windows_.New_msg(Chr(3) + QStringLiteral("0,17 ") + Chr(3) + QStringLiteral("01 [ ") + Chr(3) +
-                         QStringLiteral("12") + nick + u' ' + Chr(3) +
-                         QStringLiteral("01 ] Te Comenta Por Privado :  ") + Chr(3) + QStringLiteral("04 ") + text);
+                         QStringLiteral("12") + TextoHTML(sender) + u' ' + Chr(3) +
+                         QStringLiteral("01 ] Te Comenta Por Privado :  ") + Chr(3) + QStringLiteral("04 ") + said);
     if (PublicarPrivados) {
-        QString repost = u'[' + l.sender + QStringLiteral(" ] Te Comenta Por Privado :  ") + text;
+        QString repost = u'[' + sender + QStringLiteral(" ] Te Comenta Por Privado :  ") + said;
         windows_.RoomMsg(repost, CanalActual);
     }
-    windows_.autoAnswer(l.sender, text);
+    windows_.autoAnswer(sender, said);
 }
 
 void Dispatcher::joinLine(ReceivedLine& l)

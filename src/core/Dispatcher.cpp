@@ -20,23 +20,21 @@ namespace chat {
 
 namespace {
 
-// The word at 1-based position p (at most one past the end) up to the next
-// blank.
-QStringView wordAt(const QString& line, int p)
+// The word at index from up to the next blank.
+QStringView wordAt(QStringView line, qsizetype from)
 {
-    const int blank = InStr(p, line, QStringLiteral(" "));
-    const QStringView from = QStringView(line).sliced(p - 1);
-    return blank == 0 ? from : from.first(blank - p);
+    const qsizetype blank = indexOf(line, u' ', from);
+    return line.sliced(from, (blank < 0 ? line.size() : blank) - from);
 }
 
 // 1-based position of the command word when it is PING, else 0.
-int pingPosition(const QString& line)
+int pingPosition(QStringView line)
 {
     if (line.startsWith(u':')) {
-        const int b = InStr(line, QStringLiteral(" "));
-        return b > 0 && wordAt(line, b + 1) == u"PING" ? b + 1 : 0;
+        const qsizetype b = indexOf(line, u' ');
+        return b >= 0 && wordAt(line, b + 1) == u"PING" ? int(b + 2) : 0;
     }
-    return wordAt(line, 1) == u"PING" ? 1 : 0;
+    return wordAt(line, 0) == u"PING" ? 1 : 0;
 }
 
 }  // namespace
@@ -58,20 +56,23 @@ void Dispatcher::processCommand(const QString& line)
         session_.send(QStringLiteral("PONG ") + Mid(line, p + 5));
         windows_.display(QStringLiteral("PING? PONG!"));
     }
-    ReceivedLine l = splitLine(line);
-    if (!l.prefixed)
+    const LineParts parts = splitParts(line);
+    if (!parts.prefixed)
         return;
-    const QString& command = l.command;
-    if (!l.hasCommand) {
-        windows_.display(u'<' + l.sender + QStringLiteral("> ") + l.body);
+    if (!parts.hasCommand) {
+        windows_.display(u'<' + parts.sender.toString() + QStringLiteral("> ") + parts.body.toString());
         return;
     }
+    // A flood's lines: read in place.
+    if (parts.command == u"PRIVMSG")
+        return privmsgLine(parts);
+    ReceivedLine l = splitLine(line, parts);
+    const QString& command = l.command;
 
     // The rooms, their users and private lines.
     static const std::pair<QStringView, void (Dispatcher::*)(ReceivedLine&)> roomLines[] = {
-        {u"PRIVMSG", &Dispatcher::privmsgLine}, {u"JOIN", &Dispatcher::joinLine}, {u"KICK", &Dispatcher::kickLine},
-        {u"QUIT", &Dispatcher::quitLine},       {u"NICK", &Dispatcher::nickLine}, {u"PART", &Dispatcher::partLine},
-        {u"353", &Dispatcher::namesLine},
+        {u"JOIN", &Dispatcher::joinLine}, {u"KICK", &Dispatcher::kickLine}, {u"QUIT", &Dispatcher::quitLine},
+        {u"NICK", &Dispatcher::nickLine}, {u"PART", &Dispatcher::partLine}, {u"353", &Dispatcher::namesLine},
     };
     for (const auto& [word, branch] : roomLines)
         if (command == word)

@@ -5,6 +5,7 @@
 // the pending whois reply and the nicks the server gave or refused.
 #include <QString>
 
+struct LineParts;
 struct ReceivedLine;
 
 // The pending reply to a whois request.
@@ -39,7 +40,7 @@ private:
     void nickFailure(const QString& text);
     void whoisReply(const QString& command, QString& parameters);
     // The lines of rooms, their users and private lines.
-    void privmsgLine(ReceivedLine& l);
+    void privmsgLine(const LineParts& l);
     void joinLine(ReceivedLine& l);
     void kickLine(ReceivedLine& l);
     void quitLine(ReceivedLine& l);

@@ -198,6 +198,8 @@ extern qint16 AlertasVisibles;
 bool Ignorar(const QString& nick, const QString& op);
 // Whether nick stands in a slot; never for the own nick or "".
 bool EstaIgnorado(const QString& nick);
+// The same for a nick read in place: no copy of it while nobody is ignored.
+bool EstaIgnorado(QStringView nick);
 // Marks nick ignored ("+") or no longer ignored ("-") in the main user list
 // and in every room window's.
 void MarcaIgnorado(const QString& nick, const QString& op);

@@ -40,6 +40,8 @@ bool EstaIgnorado(const QString& nick)
     return !nick.isEmpty() && !sameText(nick, MiNick) && ListaIgnorados.contains(nick);
 }
 
+bool EstaIgnorado(QStringView nick) { return !ListaIgnorados.isEmpty() && EstaIgnorado(nick.toString()); }
+
 void MarcaIgnorado(const QString& nick, const QString& op)
 {
     if (op != u"+" && op != u"-")

@@ -20,6 +20,7 @@ public:
     int count() const { return int(slots_.size()); }
     const QString& at(int slot) const { return slots_[size_t(slot)]; }
     bool contains(const QString& nick) const;
+    bool isEmpty() const { return byNick_.isEmpty(); }
     // Puts nick into the first free slot and returns that slot; -1 when
     // none is free. An empty nick would leave its slot free: it takes none.
     int fill(const QString& nick);

@@ -1,50 +1,127 @@
 #include "core/ReceivedLine.h"
 
 #include "core/Function.h"
+#include "platform/Errors.h"
 #include "platform/Text.h"
+
+#include <algorithm>
 
 using namespace platform;
 
-ReceivedLine splitLine(const QString& line)
+namespace {
+
+// Positions were 16-bit: the first that does not fit is 32768.
+constexpr qsizetype kPositions16 = 32767;
+
+// The CInt of a 1-based position, for the 0-based index i.
+void fitsSixteenBits(qsizetype i)
+{
+    if (i + 1 > kPositions16)
+        throw RuntimeError(errOverflow);
+}
+
+// The first word at or after from, or -1. Going from one occurrence of the
+// word's first character to the next is the fast search for a short word.
+qsizetype find(QStringView text, QStringView word, qsizetype from = 0)
+{
+    const qsizetype last = text.size() - word.size();
+    const char16_t first = word.front().unicode();
+    for (qsizetype at = indexOf(text, first, from); at >= 0 && at <= last; at = indexOf(text, first, at + 1))
+        if (text.sliced(at, word.size()) == word)
+            return at;
+    return -1;
+}
+
+bool holdsJoinOrPart(QStringView line) { return find(line, u"JOIN") >= 0 || find(line, u"PART") >= 0; }
+
+// The host key: after the first "@" (from the start without one), cut
+// after the first "virtual" or else to 6 characters.
+QStringView hostKey(QStringView line)
+{
+    const qsizetype from = indexOf(line, u'@') + 1;
+    const qsizetype v = find(line, u"virtual", from);
+    return line.sliced(from).first(std::min(v >= 0 ? v + 7 - from : 6, line.size() - from));
+}
+
+// In a line holding "JOIN" or "PART": the text after the first "#" up to
+// the next blank, or without a "#" the line up to its first blank.
+QStringView lineChannel(QStringView line, qsizetype blank)
+{
+    if (!holdsJoinOrPart(line))
+        return {};
+    const qsizetype hash = indexOf(line, u'#');
+    if (hash < 0)
+        return line.first(blank);
+    const qsizetype end = indexOf(line, u' ', hash + 1);
+    return end < 0 ? line.sliced(hash + 1) : line.sliced(hash + 1, end - hash - 1);
+}
+
+}  // namespace
+
+LineParts splitParts(QStringView line)
+{
+    LineParts p;
+    p.prefixed = line.startsWith(u':');
+    if (!p.prefixed)
+        return p;
+    const qsizetype b = indexOf(line, u' ');
+    if (b < 0)
+        return p;
+    fitsSixteenBits(b);
+    // The first "!" of the whole line has to fit, though only one before
+    // the blank ends the sender.
+    qsizetype e = indexOf(line.first(b), u'!');
+    if (e < 0 && line.size() > kPositions16)
+        if (const qsizetype far = indexOf(line, u'!', b); far >= 0)
+            fitsSixteenBits(far);
+    if (e < 0)
+        e = b;
+    p.sender = line.sliced(1, e - 1);
+    p.body = line.sliced(b + 1);
+    const qsizetype c = indexOf(p.body, u' ');
+    if (c < 0)
+        return p;
+    p.hasCommand = true;
+    p.command = p.body.first(c);
+    p.parameters = p.body.sliced(c + 1);
+    // So does the first "#" of a JOIN or PART line.
+    if (line.size() > kPositions16 && holdsJoinOrPart(line))
+        if (const qsizetype hash = indexOf(line, u'#'); hash >= 0)
+            fitsSixteenBits(hash);
+    return p;
+}
+
+ReceivedLine splitLine(QStringView line, const LineParts& parts)
 {
     ReceivedLine r;
-    r.prefixed = line.startsWith(u':');
-    if (!r.prefixed)
-        return r;
-
-    const qint16 b = CInt(InStr(line, QStringLiteral(" ")));
-    if (b == 0)
-        return r;
-    qint16 e = CInt(InStr(line, QStringLiteral("!")));
-    if (e == 0 || e > b)
-        e = b;
-    r.sender = Mid(line, 2, e - 2);
-    r.body = Mid(line, b + 1);
-    const int c = InStr(r.body, QStringLiteral(" "));
-    if (c == 0)
+    r.prefixed = parts.prefixed;
+    r.sender = parts.sender.toString();
+    r.body = parts.body.toString();
+    if (!parts.hasCommand)
         return r;
     r.hasCommand = true;
-    r.command = Left(r.body, c - 1);
-    r.parameters = Mid(r.body, c + 1);
-
-    // From after the first "@" (from the start without one).
-    const int at = InStr(line, QStringLiteral("@"));
-    const int v = InStr(at + 1, line, QStringLiteral("virtual"));
-    r.hostKey = v > 0 ? Mid(line, at + 1, v + 6 - at) : Mid(line, at + 1, 6);
-
-    if (InStr(line, QStringLiteral("JOIN")) > 0 || InStr(line, QStringLiteral("PART")) > 0) {
-        const qint16 hash = CInt(InStr(line, QStringLiteral("#")));
-        if (hash == 0) {
-            r.lineChannel = Left(line, b - 1);
-        } else {
-            const int end = InStr(hash + 1, line, QStringLiteral(" "));
-            r.lineChannel = end == 0 ? Mid(line, hash + 1) : Mid(line, hash + 1, end - hash - 1);
-        }
-    }
+    r.command = parts.command.toString();
+    r.parameters = parts.parameters.toString();
+    r.hostKey = hostKey(line).toString();
+    r.lineChannel = lineChannel(line, parts.body.data() - line.data() - 1).toString();
     return r;
 }
 
+ReceivedLine splitLine(const QString& line) { return splitLine(line, splitParts(line)); }
+
 namespace chat {
+
+namespace {
+
+// part, a view into whole, as a string: whole itself when it is all of it.
+QString piece(const QString& whole, QStringView part)
+{
+    return part.size() == whole.size() ? whole : part.toString();
+}
+
+}  // namespace
+
+bool holdsBracket(QStringView text) { return indexOfEither(text, u'<', u'>') >= 0; }
 
 QString processParam(QString& msg)
 {
@@ -52,36 +129,46 @@ QString processParam(QString& msg)
     return firstParam(msg);
 }
 
-QString firstParam(const QString& msg)
+QStringView firstParam(QStringView msg)
 {
     if (msg.startsWith(u':'))
-        return msg.mid(1);
-    const qsizetype blank = msg.indexOf(u' ');
-    if (blank >= 1)
-        return msg.left(blank);
-    return msg;
+        return msg.sliced(1);
+    const qsizetype blank = indexOf(msg, u' ');
+    return blank >= 1 ? msg.first(blank) : msg;
 }
 
-QString processRest(const QString& msg)
+QString firstParam(const QString& msg) { return piece(msg, firstParam(QStringView(msg))); }
+
+QStringView processRest(QStringView msg)
 {
     if (msg.startsWith(u':'))
-        return QString();
-    const qsizetype blank = msg.indexOf(u' ');
-    return blank < 0 ? QString() : msg.mid(blank + 1);
+        return {};
+    const qsizetype blank = indexOf(msg, u' ');
+    return blank < 0 ? QStringView() : msg.sliced(blank + 1);
 }
 
-QString IdentificaChannel(QString nDatos)
+QString processRest(const QString& msg) { return processRest(QStringView(msg)).toString(); }
+
+QStringView IdentificaChannel(QStringView nDatos)
 {
-    const int h = InStr(nDatos, QStringLiteral("#"));
-    const int k = InStr(nDatos, QStringLiteral(":"));
-    return Mid(nDatos, h + 1, k - h - 2);
+    const qsizetype h = indexOf(nDatos, u'#') + 1;  // 1-based, 0 when none
+    const qsizetype k = indexOf(nDatos, u':') + 1;
+    const qsizetype length = k - h - 2;
+    if (length < 0)
+        throw RuntimeError(errInvalidCall);
+    return nDatos.sliced(h).first(std::min(length, nDatos.size() - h));
 }
+
+QString IdentificaChannel(QString nDatos) { return IdentificaChannel(QStringView(nDatos)).toString(); }
 
 QString QuikChannel(QString nDatos)
 {
-    const int h = InStr(nDatos, QStringLiteral("#"));
-    const int s = InStr(nDatos, QStringLiteral(" "));
-    return Mid(nDatos, h + 1, s - h - 1);
+    const qsizetype h = indexOf(nDatos, u'#') + 1;
+    const qsizetype s = indexOf(nDatos, u' ') + 1;
+    const qsizetype length = s - h - 1;
+    if (length < 0)
+        throw RuntimeError(errInvalidCall);
+    return nDatos.sliced(h).first(std::min(length, nDatos.size() - h));
 }
 
 }  // namespace chat

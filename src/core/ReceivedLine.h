@@ -12,6 +12,7 @@
 // were: a line whose first blank or first "!" (or, in a JOIN or PART line,
 // first "#") lies past 32767 throws the run time's overflow error.
 #include <QString>
+#include <QStringView>
 
 struct ReceivedLine {
     bool prefixed = false;
@@ -30,6 +31,18 @@ struct ReceivedLine {
 
 ReceivedLine splitLine(const QString& line);
 
+// The same split read in place: views into the line, valid while it lives,
+// and neither host key nor line channel (a room line asks for neither).
+// Throws where splitLine throws.
+struct LineParts {
+    bool prefixed = false;
+    bool hasCommand = false;
+    QStringView sender, body, command, parameters;
+};
+LineParts splitParts(QStringView line);
+// The whole split of a line from its parts.
+ReceivedLine splitLine(QStringView line, const LineParts& parts);
+
 namespace chat {
 
 // The line parsers. processParam escapes "<" and ">" in msg itself, then
@@ -46,5 +59,12 @@ QString IdentificaChannel(QString nDatos);
 // The channel name (without "#") at the head of a parameter text; throws
 // when no blank follows the "#".
 QString QuikChannel(QString nDatos);
+
+// The same parsers read in place: each result is a view into msg. A text
+// with no "<" or ">" is what processParam leaves of it.
+bool holdsBracket(QStringView text);
+QStringView firstParam(QStringView msg);
+QStringView processRest(QStringView msg);
+QStringView IdentificaChannel(QStringView nDatos);
 
 }  // namespace chat

@@ -85,7 +85,13 @@ void Session::lineArrived(const QByteArray& line)
     BufferIRC.clear();
 }
 
-void Session::processCommand() { dispatcher.processCommand(BufferIRC); }
+void Session::processCommand()
+{
+    // The dispatcher reads the line in place: a line handled while this one
+    // waits (a message box) gives BufferIRC another text, not this one.
+    const QString line = BufferIRC;
+    dispatcher.processCommand(line);
+}
 
 void Session::ended() { windows_.New_msg(disconnectedNotice()); }
 

@@ -52,13 +52,10 @@ QString frmIRC::QuikChannel(QString nDatos) { return chat::QuikChannel(std::move
 
 void frmIRC::logEntry(QStringView time, QStringView line)
 {
+    static const QColor white(Qt::white);
     LogBox* log = frmServer::instance()->RichTextBox1;
-    log->setSelColor(Qt::white);
-    // In one piece: the box takes a whole faster than its pieces.
-    QString entry;
-    entry.reserve(time.size() + line.size() + 4);
-    entry.append(time).append(u' ').append(line).append(u" \r\n");
-    log->append(entry);
+    log->setSelColor(white);
+    log->appendLine({time, u" ", line, u" "});
 }
 
 chat::MainRoomEvents& frmIRC::mainRoom() { return *mainRoom_; }

@@ -33,8 +33,7 @@ void reportError(const char* where, int number, const QString& text)
     qCWarning(lcCaughtErrors, "%s: error %d: %s", where, number, qUtf8Printable(text));
 }
 
-// Reports the exception being handled; rethrows ProgramEnded when asked to.
-static void reportCurrent(const char* where, bool passEnd)
+void reportCaught(const char* where, bool passEnd)
 {
     try {
         throw;
@@ -49,24 +48,6 @@ static void reportCurrent(const char* where, bool passEnd)
         reportError(where, errInternal, QString::fromUtf8(e.what()));
     } catch (...) {
         reportError(where, errInternal, describe(errInternal));
-    }
-}
-
-void guard(const char* handler, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        reportCurrent(handler, false);
-    }
-}
-
-void resumeNext(const char* step, const std::function<void()>& body)
-{
-    try {
-        body();
-    } catch (...) {
-        reportCurrent(step, true);
     }
 }
 

@@ -5,7 +5,6 @@
 // an error ends that handler only, never the program.
 #include <QLoggingCategory>
 #include <QString>
-#include <functional>
 #include <stdexcept>
 
 namespace platform {
@@ -43,12 +42,34 @@ struct ProgramEnded {};
 Q_DECLARE_LOGGING_CATEGORY(lcCaughtErrors)
 void reportError(const char* where, int number, const QString& text);
 
+// Reports the error being handled, caught by guard() or resumeNext() under
+// where; passes an End() on when passEnd.
+void reportCaught(const char* where, bool passEnd);
+
 // Runs one event handler; any error is reported and ends the handler only.
-void guard(const char* handler, const std::function<void()>& body);
+// A template, not a std::function: every received line goes through a few
+// of these, and a wrapper would cost each one an indirect call or more.
+template <class Body>
+void guard(const char* handler, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        reportCaught(handler, false);
+    }
+}
 
 // Runs one step of a handler that "ignores errors and goes on with the next
 // step"; an error is reported under the step's name. An End() inside still
 // ends the handler.
-void resumeNext(const char* step, const std::function<void()>& body);
+template <class Body>
+void resumeNext(const char* step, Body&& body)
+{
+    try {
+        body();
+    } catch (...) {
+        reportCaught(step, true);
+    }
+}
 
 }  // namespace platform

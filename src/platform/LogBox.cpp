@@ -2,6 +2,7 @@
 
 #include "platform/BlockPieces.h"
 #include "platform/BlockStore.h"
+#include "platform/Text.h"
 
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -110,6 +111,31 @@ void LogBox::append(const QString& text)
             d->afterCR = true;
         rest = rest.sliced(at + skip);
     }
+    blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
+}
+
+void LogBox::appendLine(std::initializer_list<QStringView> pieces)
+{
+    if (std::any_of(pieces.begin(), pieces.end(),
+                    [](QStringView piece) { return indexOfEither(piece, u'\n', u'\r') >= 0; })) {
+        QString text;
+        for (QStringView piece : pieces)
+            text += piece;
+        append(text + QStringLiteral("\r\n"));
+        return;
+    }
+    BlockStore& store = d->store;
+    if (store.count() == 0)
+        d->startLine();
+    const int open = store.count() - 1;
+    if (d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color)
+        d->runs.push_back({open, store.lastSize(), d->color});
+    d->afterCR = false;
+    for (QStringView piece : pieces)
+        store.append(piece);
+    d->cutOpenLine();
+    store.append(QByteArrayView("\n"));
+    d->startLine();
     blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <initializer_list>
 #include <memory>
 
 namespace platform {
@@ -23,6 +24,9 @@ public:
     // Appends text at the end; CR LF, LF or CR inside it end lines (also a
     // CR LF split over two appends).
     void append(const QString& text);
+    // Appends the pieces and a line end, as append() would the pieces joined
+    // and CR LF, without joining them first: a received line's log entry.
+    void appendLine(std::initializer_list<QStringView> pieces);
     QString text() const;  // with "\n" line ends
     void clear();
     int lineCount() const;  // finished lines, plus the open last one when not empty

@@ -46,4 +46,10 @@ qint16 CInt(qint64 n);
 // anything beyond the range (or not a number) is an overflow (6).
 qint32 CLng(double d);
 
+// 0-based, for the program's own reading of a line: the index of the first
+// a or b in text at or after from, or -1. Eight characters at a time:
+// QStringView's own search for one character walks them one by one.
+qsizetype indexOfEither(QStringView text, char16_t a, char16_t b, qsizetype from = 0);
+inline qsizetype indexOf(QStringView text, char16_t c, qsizetype from = 0) { return indexOfEither(text, c, c, from); }
+
 }  // namespace platform

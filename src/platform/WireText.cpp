@@ -6,12 +6,20 @@
 
 namespace platform {
 
+// Eight bytes at a time: nearly every received line is ASCII.
 static bool isAscii(const QByteArray& b)
 {
-    for (const char c : b)
-        if (uchar(c) >= 0x80)
-            return false;
-    return true;
+    const char* p = b.constData();
+    const char* const end = p + b.size();
+    quint64 high = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        high |= word;
+    }
+    for (; p < end; ++p)
+        high |= uchar(*p);
+    return (high & 0x8080808080808080ULL) == 0;
 }
 
 static bool isValidUtf8(const QByteArray& b)

@@ -6,8 +6,11 @@
 #include "core/Function.h"
 #include "core/Session.h"
 #include "core/SessionWindows.h"
+#include "platform/Errors.h"
+#include "platform/Text.h"
 
 using namespace Function;
+using platform::Chr;
 
 namespace {
 
@@ -168,6 +171,40 @@ TEST_F(SessionAlone, RoomAndPrivateLinesGoWhereTheFlagsSay)
     EXPECT_EQ(callsFor({":ana!a@h PRIVMSG yo :hola <b>"}), QStringList{"MsgPrvComming|ana|hola <b>"});
     Ignorar(QStringLiteral("ana"), QStringLiteral("+"));
     EXPECT_TRUE(callsFor({":ana!a@h PRIVMSG #sala :hola"}).isEmpty());
+}
+
+// A room line is cut as the parsers cut it: the room from the body as it
+// came, the text from the escaped parameters.
+TEST_F(SessionAlone, ARoomLineIsReadAsTheParsersReadIt)
+{
+    struct Case {
+        QString line;
+        QStringList calls;
+    } cases[] = {
+        {":<a>!a@h PRIVMSG #sala :hola", {"New_msg|<b> &lt;a&gt; :</B>  hola"}},
+        {":ana!a@h PRIVMSG #sa<la :hola", {"MsgComming|sa<la|<b> ana :</B>  |hola"}},
+        {":ana!a@h PRIVMSG #sala hola :que tal", {"MsgComming|sala hola|<b> ana :</B>  |hola"}},
+        {":ana PRIVMSG #sala :sin host", {"New_msg|<b> ana :</B>  sin host"}},
+        {":ana!a@h PRIVMSG #sala :", {"New_msg|<b> ana :</B>  "}},
+        {":ana!a@h PRIVMSG #sala :a > b :) <3", {"New_msg|<b> ana :</B>  a &gt; b :) &lt;3"}},
+        {":ana!a@h PRIVMSG yo<b> :hola", {"MsgComming|PRIVMSG yo<b>|<b> ana :</B>  |hola"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(callsFor({c.line}), c.calls) << c.line.toStdString();
+
+    PrivadosEnChat = true;
+    EXPECT_EQ(callsFor({":<b>!a@h PRIVMSG yo :hola <i>"}),
+              (QStringList{"New_msg|" + Chr(3) + "0,17 " + Chr(3) + "01 [ " + Chr(3) + "12&lt;b&gt; " + Chr(3) +
+                               "01 ] Te Comenta Por Privado :  " + Chr(3) + "04 hola &lt;i&gt;",
+                           "autoAnswer|<b>|hola &lt;i&gt;"}));
+
+    // A body without ":" after its room has no room; a position past 16
+    // bits overflows, as when the line is split whole.
+    const QString far(40000, u'x');
+    for (const QString& line : {QStringLiteral(":ana!a@h PRIVMSG #sala"), ":ana@h PRIVMSG #sala :" + far + '!',
+                                ":ana!a@h PRIVMSG yo :PART " + far + "#x"})
+        EXPECT_THROW(callsFor({line}), platform::RuntimeError) << line.left(30).toStdString();
+    EXPECT_TRUE(windows.calls.isEmpty());
 }
 
 TEST_F(SessionAlone, RepliesReachTheirBoxesAndDialogs)

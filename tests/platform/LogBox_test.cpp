@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 
 using namespace platform;
@@ -39,6 +40,12 @@ bool hasPixel(const QImage& image, const QRect& area, bool (*test)(QColor))
     return false;
 }
 
+// A log whose pieces can be looked at as it lays them out.
+struct PieceLog : LogBox {
+    using LogBox::continuesPrevious;
+    using LogBox::fillBlock;
+};
+
 }  // namespace
 
 TEST(LogBox, LineEndsOfEveryKindEndLines)
@@ -65,6 +72,51 @@ TEST(LogBox, LineEndsOfEveryKindEndLines)
         EXPECT_EQ(log.text(), QString::fromUtf8(c.text)) << c.text;
         EXPECT_EQ(log.lineCount(), c.lines) << c.text;
         EXPECT_EQ(log.blockCount(), c.lines) << c.text;
+    }
+}
+
+// A line appended in pieces gives what append() gives of the pieces joined
+// and CR LF, whatever came before it: text, lines, laid-out pieces and
+// colours.
+TEST(LogBox, ALineInPiecesIsTheLineAppendedWhole)
+{
+    const QString longPiece = QStringLiteral("\u00F1x").repeated(int(kPieceLength));
+    const struct {
+        const char* name;
+        QString before;  // appended first, whole
+        std::array<QString, 4> pieces;
+    } cases[] = {
+        {"into an empty box", {}, {"12:00:00", " ", ":srv 001 yo :hola", " "}},
+        {"after whole lines", "uno\r\ndos\r\n", {"12:00:00", " ", "tres", " "}},
+        {"onto an open line", "abierta", {"12:00:00", " ", "tres", " "}},
+        {"after a CR", "uno\r", {"12:00:00", " ", "tres", " "}},
+        {"empty pieces", "uno\r", {"", "", "", ""}},
+        {"a piece with line ends", "uno\r\n", {"a\r\nb", "\n", "c\r", ""}},
+        {"a line longer than a piece", {}, {"12:00:00", " ", longPiece, " "}},
+    };
+    for (const auto& c : cases) {
+        PieceLog whole, inPieces;
+        QString joined;
+        for (const QString& piece : c.pieces)
+            joined += piece;
+        for (LogBox* log : {static_cast<LogBox*>(&whole), static_cast<LogBox*>(&inPieces)}) {
+            log->append(c.before);
+            log->setSelColor(QColor(255, 255, 255));
+        }
+        whole.append(joined + QStringLiteral("\r\n"));
+        inPieces.appendLine({c.pieces[0], c.pieces[1], c.pieces[2], c.pieces[3]});
+        inPieces.append(QStringLiteral("despues"));
+        whole.append(QStringLiteral("despues"));
+        EXPECT_EQ(inPieces.text(), whole.text()) << c.name;
+        EXPECT_EQ(inPieces.lineCount(), whole.lineCount()) << c.name;
+        ASSERT_EQ(inPieces.blockCount(), whole.blockCount()) << c.name;
+        for (int block = 0; block < whole.blockCount(); ++block) {
+            QTextDocument a, b;
+            inPieces.fillBlock(block, a);
+            whole.fillBlock(block, b);
+            EXPECT_EQ(a.toHtml(), b.toHtml()) << c.name << ", block " << block;
+            EXPECT_EQ(inPieces.continuesPrevious(block), whole.continuesPrevious(block)) << c.name;
+        }
     }
 }
 
@@ -147,11 +199,6 @@ TEST_F(ShownLog, AnOpenLineGrowsInPlace)
     EXPECT_EQ(log.selectedText(), log.text());
 }
 
-// A log whose pieces can be looked at as it lays them out.
-struct PieceLog : LogBox {
-    using LogBox::continuesPrevious;
-    using LogBox::fillBlock;
-};
 
 // A console line of a few hundred thousand characters, written in several
 // appends with a colour change inside, is laid out in pieces: together they

@@ -140,3 +140,23 @@ TEST(Text, CLngRoundsHalfToEvenWithinThirtyTwoBits)
     EXPECT_EQ(errorOf([] { CLng(2147483648.0); }), errOverflow);
     EXPECT_EQ(errorOf([] { CLng(std::nan("")); }), errOverflow);
 }
+
+TEST(Text, IndexOfEitherFindsTheFirstOfTwoCharacters)
+{
+    // Long enough for the eight-at-a-time walk and its tail.
+    const QString text = QStringLiteral("abcdefghij<klmnopqrstuvwxyz>01234");
+    struct Case {
+        char16_t a, b;
+        qsizetype from, want;
+    } cases[] = {
+        {u'<', u'>', 0, 10},  {u'>', u'<', 0, 10},  {u'<', u'>', 11, 27}, {u'a', u'a', 0, 0},
+        {u'4', u'4', 0, 32},  {u'4', u'4', 32, 32}, {u'h', u'z', 0, 7},   {u'#', u'@', 0, -1},
+        {u'a', u'b', 33, -1}, {u'a', u'b', 40, -1}, {u'2', u'1', 29, 29}, {u'0', u'0', 28, 28},
+        {u'3', u'0', 1, 28},  {u'z', u'y', 26, 26},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::indexOfEither(text, c.a, c.b, c.from), c.want)
+            << char(c.a) << char(c.b) << " from " << c.from;
+    EXPECT_EQ(platform::indexOf(QStringView(), u'a'), -1);
+    EXPECT_EQ(platform::indexOf(QStringView(text).first(10), u'<'), -1) << "stays inside the view";
+}
