@@ -461,13 +461,17 @@ bool bringsTag(char16_t c)
 // neighbours only where its closing ">" meets a following "o" (">o") or
 // ":b" (">:b", whose ":" brings a tag of its own): so each character that
 // brings a tag in brings at most two.
-qsizetype FormatoHTMLBound(QStringView text)
+bool FormatoHTMLFits(QStringView text, qsizetype length)
 {
     static const qsizetype perCharacter = 2 * longestTag();
-    qsizetype bringing = 0;
+    const qsizetype closing = (u"</u></b></font>"_s).size();
+    if (text.size() * (1 + perCharacter) + closing <= length)
+        return true;  // short enough whatever it holds
+    qsizetype bound = text.size() + closing;
     for (QChar c : text)
-        bringing += bringsTag(c.unicode());
-    return text.size() + bringing * perCharacter + (u"</u></b></font>"_s).size();
+        if (bringsTag(c.unicode()) && (bound += perCharacter) > length)
+            return false;
+    return bound <= length;
 }
 
 void appendClosingTags(QString& text, const FormatState& state)

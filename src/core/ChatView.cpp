@@ -1,6 +1,7 @@
 #include "core/ChatView.h"
 
 #include "core/Function.h"
+#include "platform/BlockPieces.h"
 #include "platform/Errors.h"
 #include "platform/HtmlView.h"
 
@@ -36,8 +37,13 @@ QString chatFragment(const QString& text)
 void writeChatLine(platform::HtmlView& view, QString tmstr)
 {
     using platform::resumeNext;
-    resumeNext("New_msg writeln",
-               [&] { view.writelnRendered(tmstr, FormatoHTMLBound(tmstr) + closing.size(), chatFragment); });
+    resumeNext("New_msg writeln", [&] {
+        // A fragment long enough to be cut into pieces is cut when it comes.
+        if (FormatoHTMLFits(tmstr, platform::kPieceLength - closing.size()))
+            view.writelnRendered(tmstr, chatFragment);
+        else
+            view.writeln(chatFragment(tmstr));
+    });
     if (AutoScroll)
         resumeNext("New_msg scroll", [&] { view.scroll(0, 800000000); });
 }

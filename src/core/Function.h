@@ -105,8 +105,9 @@ void ResetState();
 // IRC text to an HTML fragment: emoticon codes, list-picture codes, colour,
 // bold, underline and plain codes. Rewrites text in place and returns it.
 QString FormatoHTML(QString& text);
-// At least the length of FormatoHTML(text), found without rendering it.
-qsizetype FormatoHTMLBound(QStringView text);
+// Whether FormatoHTML(text) is certainly no longer than length, found
+// without rendering it.
+bool FormatoHTMLFits(QStringView text, qsizetype length);
 // What FormatoHTML carries from one code to the next along its text.
 struct FormatState {
     ColourState colour;

@@ -281,9 +281,9 @@ void HtmlView::writeOn(const QString& html)
 
 void HtmlView::setClosingTags(const QString& tags) { d->closing = tags; }
 
-void HtmlView::writelnRendered(const QString& text, qsizetype longest, Renderer render)
+void HtmlView::writelnRendered(const QString& text, Renderer render)
 {
-    if (longest > kPieceLength || (d->render && d->render != render)) {
+    if (d->render && d->render != render) {
         writeln(render(text));
         return;
     }

@@ -48,11 +48,10 @@ public:
     using Renderer = QString (*)(const QString& text);
     // What writeln(render(text)) does, but text is kept as it is and
     // rendered only when its fragment is first needed (laid out, read,
-    // copied): most lines of a flood are never shown. longest is at least
-    // the length of the fragment; a fragment that may be long enough to be
-    // cut into pieces is rendered at once. render must be a pure function
-    // of its text that throws nothing.
-    void writelnRendered(const QString& text, qsizetype longest, Renderer render);
+    // copied): most lines of a flood are never shown. render must be a pure
+    // function of its text that throws nothing, and the fragment short
+    // enough to be shown in one piece (kPieceLength).
+    void writelnRendered(const QString& text, Renderer render);
     // Appends html as the continuation of the document: it is shown inside
     // the inline tags left open by the block before it.
     void writeOn(const QString& html);

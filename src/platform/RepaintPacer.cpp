@@ -62,7 +62,7 @@ private:
             if (p.owner)
                 p.refresh();
         }
-        gapMs_ = std::max<qint64>(kFrameMs, 9 * took.elapsed());
+        gapMs_ = std::max<qint64>(kFrameMs, 19 * took.elapsed());
         sinceRound_.start();
         schedule();
     }

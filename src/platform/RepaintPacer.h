@@ -2,10 +2,11 @@
 // One clock for the repaints of every view. A view asks for a repaint; a
 // round repaints, there and then, the views that asked, oldest first, until
 // a frame's time is spent (the rest go first in the next round). Rounds come
-// at most once a frame, and the next round waits nine times as long as the
-// last one took: however many busy views are on screen, painting keeps to
-// about a tenth of the time and received lines go on being handled in the
-// rest. A quiet view still repaints within a frame.
+// at most once a frame, and the next round waits nineteen times as long as
+// the last one took: however many busy views are on screen, painting keeps
+// to about a twentieth of the time and received lines go on being handled
+// in the rest (a flood shows a screen of new lines at every round, each laid
+// out and drawn afresh). A quiet view still repaints within a frame.
 #include <QObject>
 #include <functional>
 

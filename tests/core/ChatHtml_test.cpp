@@ -354,9 +354,10 @@ TEST(QuitaScripts, RemovesTheThreeWordsInTurn)
     }
 }
 
-// The bound lets a view keep a line unrendered while its HTML cannot grow
-// long enough to be cut: a bound short of the HTML would cut it otherwise.
-TEST(FormatoHTMLBound, IsNeverShorterThanTheHtml)
+// A view keeps a line unrendered while its HTML cannot grow long enough to
+// be cut into pieces: a line taken to fit that does not would be shown
+// uncut.
+TEST(FormatoHTMLFits, NeverWhenTheHtmlIsLonger)
 {
     const QString c = QString(QChar(3));
     const QStringList& codes = literal::emoticonCodes();
@@ -379,6 +380,25 @@ TEST(FormatoHTMLBound, IsNeverShorterThanTheHtml)
     for (const QString& text : texts) {
         QString html = text;
         Function::FormatoHTML(html);
-        ASSERT_GE(Function::FormatoHTMLBound(text), html.size()) << "text: " << shown(text);
+        ASSERT_FALSE(Function::FormatoHTMLFits(text, html.size() - 1)) << "text: " << shown(text);
     }
+}
+
+// Ordinary chat lines fit, however long their plain words, so that a view
+// can keep them unrendered.
+TEST(FormatoHTMLFits, OrdinaryLinesFit)
+{
+    const struct {
+        QString text;
+        qsizetype length;
+        bool fits;
+    } cases[] = {
+        {"<b> ana :</B>  hola :) que tal", 8192, true},
+        {"<b> ana :</B>  " + QString(4000, u'a'), 8192, true},
+        {QString(8192, u'a'), 8192, false},
+        {QString(":)").repeated(100), 8192, false},
+        {QString(":)").repeated(10), 8192, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Function::FormatoHTMLFits(c.text, c.length), c.fits) << shown(c.text.left(40));
 }

@@ -188,26 +188,25 @@ TEST(HtmlViewSource, AFragmentIsRenderedOnlyWhenItIsNeeded)
     view.setDocumentHTML(QStringLiteral("<body>"));
     eager.setDocumentHTML(QStringLiteral("<body>"));
     const QString longText = QString(kPieceLength, u'a') + QStringLiteral(" b");
-    const std::vector<std::pair<QString, qsizetype>> lines = {
-        {QStringLiteral("uno"), 100},
-        {QStringLiteral("line\nend\n"), 100},
-        {longText, 3 * longText.size()},  // may be cut: rendered at once
-        {QStringLiteral("\u00F1 \U0001F600"), 100},
-    };
-    for (const auto& [text, longest] : lines) {
-        view.writelnRendered(text, longest, renderTwice);
+    const QStringList lines = {QStringLiteral("uno"), QStringLiteral("line\nend\n"), longText,
+                               QStringLiteral("\u00F1 \U0001F600")};
+    for (const QString& text : lines) {
         eager.writeln(text + text + tail);
+        if (text == longText)
+            view.writeln(text + text + tail);  // cut into pieces as it comes
+        else
+            view.writelnRendered(text, renderTwice);
     }
-    EXPECT_EQ(rendered, QStringList{longText}) << "only the line that may be cut, at once";
+    EXPECT_TRUE(rendered.isEmpty());
     EXPECT_EQ(view.fragmentCount(), 4);
-    EXPECT_EQ(view.blockCount(), eager.blockCount()) << "the long line in the same pieces";
+    EXPECT_EQ(view.blockCount(), eager.blockCount());
     EXPECT_EQ(view.documentHTML(), eager.documentHTML());
     view.selectAll();
     eager.selectAll();
     EXPECT_EQ(view.selectedText(), eager.selectedText());
 
     view.writeln(QStringLiteral("<b>abierto"));
-    view.writelnRendered(QStringLiteral("dos"), 100, renderTwice);
+    view.writelnRendered(QStringLiteral("dos"), renderTwice);
     view.writeOn(QStringLiteral("sigue"));
     eager.writeln(QStringLiteral("<b>abierto"));
     eager.writeln(QStringLiteral("dosdos") + tail);
