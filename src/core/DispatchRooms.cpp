@@ -133,14 +133,24 @@ void Dispatcher::partLine(ReceivedLine& l)
 
 void Dispatcher::namesLine(ReceivedLine& l)
 {
-    const QString r = IdentificaChannel(l.body);
+    const QStringView r = IdentificaChannel(QStringView(l.body));
     if (!isMainRoom(r)) {
-        windows_.NickComming(r, l.body);
+        windows_.NickComming(r.toString(), l.body);
         return;
     }
     windows_.display(u'<' + l.sender + QStringLiteral("> ") + l.body);
-    QString list = processRest(processRest(processRest(l.parameters)));
-    windows_.mainRoom().names(processParam(list));
+    // processParam(processRest(processRest(processRest(parameters)))),
+    // read in place: the names are copied only when they must be escaped.
+    const QStringView list = processRest(processRest(processRest(QStringView(l.parameters))));
+    const QString escaped = holdsBracket(list) ? TextoHTML(list.toString()) : QString();
+    windows_.mainRoom().names(firstParam(escaped.isNull() ? list : QStringView(escaped)));
+}
+
+void Dispatcher::namesEndLine(ReceivedLine& l)
+{
+    // Shown as every line the client takes no step on.
+    windows_.display(u'<' + l.sender + QStringLiteral("> ") + l.body);
+    windows_.mainRoom().namesEnd();
 }
 
 }  // namespace chat

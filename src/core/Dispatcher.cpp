@@ -75,6 +75,7 @@ void Dispatcher::processCommand(const QString& line)
     static const std::pair<QStringView, void (Dispatcher::*)(ReceivedLine&)> roomLines[] = {
         {u"JOIN", &Dispatcher::joinLine}, {u"KICK", &Dispatcher::kickLine}, {u"QUIT", &Dispatcher::quitLine},
         {u"NICK", &Dispatcher::nickLine}, {u"PART", &Dispatcher::partLine}, {u"353", &Dispatcher::namesLine},
+        {u"366", &Dispatcher::namesEndLine},
     };
     for (const auto& [word, branch] : roomLines)
         if (command == word)

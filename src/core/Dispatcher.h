@@ -47,6 +47,7 @@ private:
     void nickLine(ReceivedLine& l);
     void partLine(ReceivedLine& l);
     void namesLine(ReceivedLine& l);
+    void namesEndLine(ReceivedLine& l);
 
     Session& session_;
     SessionWindows& windows_;

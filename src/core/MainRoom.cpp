@@ -19,9 +19,19 @@ QString MainRoom::name() { return Mid(CanalActual, 2); }
 MainRoom::MainRoom(frmIRC& window)
     : window_(window), room_(std::make_unique<UserListMembers>(*window.ListView1, window.lstUsers))
 {
+    replyTimer_.setSingleShot(true);
+    replyTimer_.setInterval(kReplyMs);
+    QObject::connect(&replyTimer_, &QTimer::timeout, [this] { namesEnd(); });
 }
 
-void MainRoom::showCount(int count) { window_.TxtUsala->setText(QString::number(count)); }
+void MainRoom::showCount(int count)
+{
+    // A names reply of users listed already changes no count: the box is
+    // not laid out again for each of its lines.
+    const QString text = QString::number(count);
+    if (window_.TxtUsala->text() != text)
+        window_.TxtUsala->setText(text);
+}
 
 void MainRoom::join(const QString& nick, const QString& hostKey)
 {
@@ -80,21 +90,23 @@ void MainRoom::part(const QString& nick, const QString& roomName)
     showCount(room_.leave(nick).count);
 }
 
-void MainRoom::names(const QString& list)
+void MainRoom::names(QStringView list)
 {
     // Each name is taken from the front as processParam and processRest
     // take it (the list is escaped once, by the caller), without copying the
     // rest: a list of 60,000 names costs no more than 60,000 names in small
-    // lists.
-    const Filling<ListView> fillingList(window_.ListView1);
-    const Filling<ListBox> fillingTwin(window_.lstUsers);
-    for (QStringView names(list); !names.isEmpty();) {
+    // lists. A name is copied only when it is added.
+    if (!reply_) {
+        reply_.emplace(window_.ListView1, window_.lstUsers);
+        replyTimer_.start();
+    }
+    for (QStringView names = list; !names.isEmpty();) {
         const qsizetype blank = names.startsWith(u':') ? -1 : names.indexOf(u' ');
-        QString n = (names.startsWith(u':') ? names.sliced(1) : blank >= 1 ? names.first(blank) : names).toString();
+        QStringView n = names.startsWith(u':') ? names.sliced(1) : blank >= 1 ? names.first(blank) : names;
         names = blank < 0 ? QStringView() : names.sliced(blank + 1);
         window_.PrefijoNames = false;
         while (n.startsWith(u'+') || n.startsWith(u'@')) {
-            n = Mid(n, 2);
+            n = n.sliced(1);
             if (n == MiNick)
                 EsOperador = true;
             window_.PrefijoNames = true;
@@ -102,6 +114,12 @@ void MainRoom::names(const QString& list)
         room_.addName(n, Room::face(false, window_.PrefijoNames, n == MiNick), false);
     }
     showCount(room_.count());
+}
+
+void MainRoom::namesEnd()
+{
+    replyTimer_.stop();
+    reply_.reset();
 }
 
 }  // namespace chat

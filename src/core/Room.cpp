@@ -20,7 +20,7 @@ void Room::append(const QString& nick, int face, const QString& hostKey, bool ow
         members_->showAsOwn(position);
 }
 
-bool Room::appendUnlisted(const QString& nick, int face, const QString& hostKey, bool ownColour)
+bool Room::appendUnlisted(QStringView nick, int face, const QString& hostKey, bool ownColour)
 {
     const int position = members_->addUnlisted(nick, face, hostKey);
     if (position >= 0 && ownColour)
@@ -71,7 +71,7 @@ Room::Renamed Room::rename(const QString& old, const QString& nick, const QStrin
     return {true, count()};
 }
 
-bool Room::addName(const QString& nick, int face, bool ownColour)
+bool Room::addName(QStringView nick, int face, bool ownColour)
 {
     return appendUnlisted(nick, face, QString(), ownColour);
 }

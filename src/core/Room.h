@@ -30,9 +30,10 @@ public:
     virtual int add(const QString& nick, int face, const QString& hostKey) = 0;
     // The same unless nick has an entry already: then -1, and nothing
     // changes. A list with an index of its nicks looks once.
-    virtual int addUnlisted(const QString& nick, int face, const QString& hostKey)
+    virtual int addUnlisted(QStringView nick, int face, const QString& hostKey)
     {
-        return find(nick) >= 0 ? -1 : add(nick, face, hostKey);
+        const QString text = nick.toString();
+        return find(text) >= 0 ? -1 : add(text, face, hostKey);
     }
     virtual void remove(int position) = 0;
     // The entry takes the own nick's colour.
@@ -88,12 +89,12 @@ public:
     // A name of a names list: it goes to the end with its face and no host
     // key (in the own colour when ownColour) unless it is listed already.
     // Whether it was added.
-    bool addName(const QString& nick, int face, bool ownColour);
+    bool addName(QStringView nick, int face, bool ownColour);
 
 private:
     void append(const QString& nick, int face, const QString& hostKey, bool ownColour);
     // append() unless nick has an entry already; whether it did.
-    bool appendUnlisted(const QString& nick, int face, const QString& hostKey, bool ownColour);
+    bool appendUnlisted(QStringView nick, int face, const QString& hostKey, bool ownColour);
 
     std::unique_ptr<RoomMembers> members_;
 };

@@ -20,7 +20,9 @@ public:
     virtual void part(const QString& nick, const QString& roomName) = 0;
     // The names of a names list as the reply gives them after its ":",
     // escaped.
-    virtual void names(const QString& list) = 0;
+    virtual void names(QStringView list) = 0;
+    // The end of a names reply (366), of any room.
+    virtual void namesEnd() = 0;
 
 protected:
     ~MainRoomEvents() = default;

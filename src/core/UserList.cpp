@@ -42,19 +42,20 @@ QList<int> UserListMembers::withHostKey(const QString& hostKey, int limit) const
 
 int UserListMembers::add(const QString& nick, int face, const QString& hostKey)
 {
-    return added(list_.add(nick, face), nick, hostKey);
+    return added(list_.add(nick, face), hostKey);
 }
 
-int UserListMembers::addUnlisted(const QString& nick, int face, const QString& hostKey)
+int UserListMembers::addUnlisted(QStringView nick, int face, const QString& hostKey)
 {
     const int position = list_.addUnlisted(nick, face);
-    return position < 0 ? -1 : added(position, nick, hostKey);
+    return position < 0 ? -1 : added(position, hostKey);
 }
 
-int UserListMembers::added(int position, const QString& nick, const QString& hostKey)
+int UserListMembers::added(int position, const QString& hostKey)
 {
+    // The twin shares the entry's text.
     if (twin_)
-        twin_->addItem(nick);
+        twin_->addItem(list_.text(position));
     // An entry without a host key has none to set: SubItems(1) reads "".
     if (!hostKey.isEmpty())
         list_.setSubItem(position, 1, hostKey);

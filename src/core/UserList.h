@@ -38,13 +38,13 @@ public:
     QList<int> findAll(const QString& nick) const override;
     QList<int> withHostKey(const QString& hostKey, int limit) const override;
     int add(const QString& nick, int face, const QString& hostKey) override;
-    int addUnlisted(const QString& nick, int face, const QString& hostKey) override;
+    int addUnlisted(QStringView nick, int face, const QString& hostKey) override;
     void remove(int position) override;
     void showAsOwn(int position) override;
 
 private:
-    // The twin and the host key of nick's entry, just added at position.
-    int added(int position, const QString& nick, const QString& hostKey);
+    // The twin and the host key of the entry just added at position.
+    int added(int position, const QString& hostKey);
 
     platform::ListView& list_;
     platform::ListBox* twin_;

@@ -139,11 +139,12 @@ struct ListView::Impl final : FillableModel<QAbstractTableModel> {
         return store(std::move(e));
     }
     // -1, and nothing changes, when an entry holds the text already.
-    int appendUnlisted(Entry e)
+    int appendUnlisted(QStringView text, int icon)
     {
-        if (!byText.insertFirst(e.text, entries.slotCount()))
+        const QString* kept = byText.insertFirst(text, entries.slotCount());
+        if (!kept)
             return -1;
-        return store(std::move(e));
+        return store(Entry{*kept, {}, icon, false, {}});
     }
     // The rest of appending, once byText holds the new slot.
     int store(Entry e)
@@ -321,10 +322,7 @@ void ListView::setImageList(const QList<QPixmap>& pictures)
 
 int ListView::count() const { return d->entries.count(); }
 int ListView::add(const QString& text, int smallIcon) { return d->append(Entry{text, {}, smallIcon, false, {}}); }
-int ListView::addUnlisted(const QString& text, int smallIcon)
-{
-    return d->appendUnlisted(Entry{text, {}, smallIcon, false, {}});
-}
+int ListView::addUnlisted(QStringView text, int smallIcon) { return d->appendUnlisted(text, smallIcon); }
 void ListView::remove(int position)
 {
     d->check(position);

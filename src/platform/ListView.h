@@ -37,7 +37,7 @@ public:
     // Appends an entry and returns its position.
     int add(const QString& text, int smallIcon = 0);
     // Appends an entry unless one holds text already: its position, or -1.
-    int addUnlisted(const QString& text, int smallIcon = 0);
+    int addUnlisted(QStringView text, int smallIcon = 0);
     void remove(int position);
     void clear();
     // See Filling.

@@ -114,12 +114,11 @@ size_t SlotIndex::find(QStringView key, quint32 hash) const
     }
 }
 
-void SlotIndex::place(size_t at, const QString& key, quint32 hash, int slot)
+void SlotIndex::reserveOne()
 {
-    cells_[at] = Cell{key, hash, slot};
     // At most three cells in four full: a text that is not there is
     // known at the first few cells.
-    if (++used_ * 4 > cells_.size() * 3)
+    if ((used_ + 1) * 4 > cells_.size() * 3)
         grow();
 }
 
@@ -170,13 +169,12 @@ int SlotIndex::newGroup(std::initializer_list<int> held)
 
 void SlotIndex::insert(const QString& key, int slot)
 {
-    if (cells_.empty())
-        grow();
+    reserveOne();
     const quint32 hash = hashOf(key);
-    const size_t at = find(key, hash);
-    Cell& c = cells_[at];
+    Cell& c = cells_[find(key, hash)];
     if (c.slot == kEmpty) {
-        place(at, key, hash, slot);
+        c = Cell{key, hash, slot};
+        ++used_;
     } else if (c.slot >= 0) {
         c.slot = c.slot < slot ? newGroup({c.slot, slot}) : newGroup({slot, c.slot});
     } else {
@@ -189,16 +187,16 @@ void SlotIndex::insert(const QString& key, int slot)
     }
 }
 
-bool SlotIndex::insertFirst(const QString& key, int slot)
+const QString* SlotIndex::insertFirst(QStringView key, int slot)
 {
-    if (cells_.empty())
-        grow();
+    reserveOne();
     const quint32 hash = hashOf(key);
-    const size_t at = find(key, hash);
-    if (cells_[at].slot != kEmpty)
-        return false;
-    place(at, key, hash, slot);
-    return true;
+    Cell& c = cells_[find(key, hash)];
+    if (c.slot != kEmpty)
+        return nullptr;
+    c = Cell{key.toString(), hash, slot};
+    ++used_;
+    return &c.key;
 }
 
 void SlotIndex::erase(const QString& key, int slot)

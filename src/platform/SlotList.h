@@ -128,9 +128,11 @@ public:
     using Slots = std::span<const int>;
 
     void insert(const QString& key, int slot);
-    // Inserts key's first slot unless an entry holds key already; whether
-    // it did. One lookup where first() and insert() would take two.
-    bool insertFirst(const QString& key, int slot);
+    // Inserts key's first slot unless an entry holds key already: the text
+    // kept (valid until the index next changes), or null. One lookup where
+    // first() and insert() would take two, and no copy of a text that is
+    // there already.
+    const QString* insertFirst(QStringView key, int slot);
     void erase(const QString& key, int slot);
     // The first slot, or -1.
     int first(const QString& key) const;
@@ -153,7 +155,8 @@ private:
     size_t home(quint32 hash) const { return hash >> shift_; }
     // The cell of key, or the empty cell where it would go.
     size_t find(QStringView key, quint32 hash) const;
-    void place(size_t at, const QString& key, quint32 hash, int slot);
+    // Room for one more key, before its cell is chosen.
+    void reserveOne();
     void removeCell(size_t at);
     void grow();
     int newGroup(std::initializer_list<int> held);

@@ -59,7 +59,7 @@ public:
     {
         return members().add(nick, face, hostKey);
     }
-    int addUnlisted(const QString& nick, int face, const QString& hostKey) override
+    int addUnlisted(QStringView nick, int face, const QString& hostKey) override
     {
         return members().addUnlisted(nick, face, hostKey);
     }

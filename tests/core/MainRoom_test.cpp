@@ -3,15 +3,20 @@
 #include "ConnectedClient.h"
 #include "ListEntries.h"
 #include "core/Function.h"
+#include "core/MainRoom.h"
 #include "core/frmIRC.h"
 #include "platform/Colors.h"
 #include "platform/HtmlView.h"
 #include "platform/ListView.h"
 #include "platform/Text.h"
 
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace platform;
 using namespace Function;
@@ -190,6 +195,66 @@ TEST_F(MainRoom, ANamesListOfSixtyThousandNamesIsTakenWholeAndInOrder)
     for (int i = 0; i < 60000; ++i)
         ASSERT_EQ(list[size_t(i)], (Entry{QStringLiteral("n%1").arg(i), i % 7 == 0 ? 4 : 1, QString(), {}}));
     expectTwinInStep();
+}
+
+// What the lists' views show, row by row.
+static QStringList shownRows(const QAbstractItemModel& model)
+{
+    QStringList rows;
+    for (int i = 0; i < model.rowCount(); ++i)
+        rows << model.index(i, 0).data().toString();
+    return rows;
+}
+
+// A names reply in many lines: the lists, the twin and the count follow
+// each line, and the views meet the reply's names in one insertion at its
+// end (366), or one each half second of a reply that goes on that long,
+// also when they are painted while it comes in.
+TEST_F(MainRoom, ANamesReplyReachesTheViewsOnceAtItsEnd)
+{
+    irc->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(irc));
+    receive({QStringLiteral(":srv 353 yo = #sala :antes")});
+    receive({QStringLiteral(":srv 366 yo #sala :End of NAMES list")});
+    QSignalSpy listRows(irc->ListView1->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy twinRows(irc->lstUsers->model(), &QAbstractItemModel::rowsInserted);
+    QStringList expected{QStringLiteral("antes")};
+    QElapsedTimer reply;
+    reply.start();
+    for (int line = 0; line < 4; ++line) {
+        QStringList names;
+        for (int i = 0; i < 50; ++i)
+            names << QStringLiteral("n%1").arg(line * 50 + i);
+        names << QStringLiteral("antes");  // listed already: no second entry
+        expected << names.mid(0, 50);
+        receive({QStringLiteral(":srv 353 yo = #sala :") + names.join(u' ')});
+        QStringList texts;
+        for (const Entry& e : entries())
+            texts << e.text;
+        EXPECT_EQ(texts, expected);
+        expectTwinInStep();
+        QTest::qWait(20);  // the views lay out and paint meanwhile
+    }
+    receive({QStringLiteral(":srv 366 yo #sala :End of NAMES list")});
+    const qint64 took = reply.elapsed();
+    EXPECT_EQ(shownRows(*irc->ListView1->model()), expected);
+    EXPECT_EQ(shownRows(*irc->lstUsers->model()), expected);
+    const qsizetype most = 1 + took / chat::MainRoom::kReplyMs;
+    EXPECT_GE(listRows.size(), 1);
+    EXPECT_LE(listRows.size(), most) << took << " ms";
+    EXPECT_LE(twinRows.size(), most) << took << " ms";
+}
+
+// A reply whose end never comes still reaches the views.
+TEST_F(MainRoom, ANamesReplyWithoutItsEndReachesTheViews)
+{
+    receive({QStringLiteral(":srv 353 yo = #sala :ana luis")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return irc->ListView1->model()->rowCount() == 2; }, 10000));
+    EXPECT_EQ(shownRows(*irc->ListView1->model()), QStringList({QStringLiteral("ana"), QStringLiteral("luis")}));
+    EXPECT_EQ(shownRows(*irc->lstUsers->model()), QStringList({QStringLiteral("ana"), QStringLiteral("luis")}));
+    // The next reply starts over.
+    receive({QStringLiteral(":srv 353 yo = #sala :rosa"), QStringLiteral(":srv 366 yo #sala :End")});
+    EXPECT_EQ(irc->ListView1->model()->rowCount(), 3);
 }
 
 TEST_F(MainRoom, OperatorRightsNeedTheOwnNickWithAPrefix)

@@ -75,7 +75,8 @@ public:
         note("main.nickChange", {old, nick, serverNick, hostKey});
     }
     void part(const QString& nick, const QString& roomName) override { note("main.part", {nick, roomName}); }
-    void names(const QString& list) override { note("main.names", {list}); }
+    void names(QStringView list) override { note("main.names", {list.toString()}); }
+    void namesEnd() override { note("main.namesEnd", {}); }
 
 private:
     void note(const char* call, const QStringList& arguments)
@@ -128,6 +129,10 @@ TEST_F(SessionAlone, EachRoomsLinesGoToItsRoomAndQuitsAndNickChangesToAll)
          {"ownNickChanged|yo2", "main.nickChange|yo|yo2||cvirtual", "roomsNickChange|yo|yo2||cvirtual"}},
         {":srv 353 yo = #Sala :@yo <a>", {"display|<srv> 353 yo = #Sala :@yo <a>", "main.names|@yo &lt;a&gt;"}},
         {":srv 353 yo = #otra :a b", {"NickComming|otra|353 yo = #otra :a b"}},
+        // Shown as before it ended anything; any room's end ends the main
+        // room's reply.
+        {":srv 366 yo #sala :End of NAMES list", {"display|<srv> 366 yo #sala :End of NAMES list", "main.namesEnd|"}},
+        {":srv 366 yo #otra :End", {"display|<srv> 366 yo #otra :End", "main.namesEnd|"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(callsFor({c.line}), c.calls) << c.line.toStdString();

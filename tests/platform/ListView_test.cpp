@@ -462,10 +462,11 @@ TEST(SlotIndex, FindsWhatAPlainMapHolds)
             const QString key = pick(5) == 0 ? (pick(2) ? QString() : QString("")) : keys[pick(keys.size())];
             const int slot = nextSlot++;
             if (pick(3) == 0) {
-                const bool inserted = index.insertFirst(key, slot);
-                EXPECT_EQ(inserted, !ref.contains(key));
-                if (!inserted)
+                const QString* kept = index.insertFirst(key, slot);
+                EXPECT_EQ(kept != nullptr, !ref.contains(key));
+                if (!kept)
                     continue;
+                EXPECT_EQ(*kept, key);
             } else {
                 index.insert(key, slot);
             }
