@@ -460,16 +460,19 @@ bool bringsTag(char16_t c)
 // A code brings in one tag, which holds no code and forms one with its
 // neighbours only where its closing ">" meets a following "o" (">o") or
 // ":b" (">:b", whose ":" brings a tag of its own): so each character that
-// brings a tag in brings at most two.
+// brings a tag in brings at most two. Counted over all characters instead,
+// an emoticon code takes two of them or more, and such a chain of tags (a
+// code, "o", ":b") three tags for five: two tags for three characters at
+// most; every other code gives at most half a tag for each character.
 bool FormatoHTMLFits(QStringView text, qsizetype length)
 {
-    static const qsizetype perCharacter = 2 * longestTag();
+    static const qsizetype tag = longestTag();
     const qsizetype closing = (u"</u></b></font>"_s).size();
-    if (text.size() * (1 + perCharacter) + closing <= length)
+    if (text.size() * ((2 * tag + 2) / 3) + closing <= length)
         return true;  // short enough whatever it holds
     qsizetype bound = text.size() + closing;
     for (QChar c : text)
-        if (bringsTag(c.unicode()) && (bound += perCharacter) > length)
+        if (bringsTag(c.unicode()) && (bound += 2 * tag) > length)
             return false;
     return bound <= length;
 }

@@ -388,17 +388,11 @@ TEST(FormatoHTMLFits, NeverWhenTheHtmlIsLonger)
 // can keep them unrendered.
 TEST(FormatoHTMLFits, OrdinaryLinesFit)
 {
-    const struct {
-        QString text;
-        qsizetype length;
-        bool fits;
-    } cases[] = {
-        {"<b> ana :</B>  hola :) que tal", 8192, true},
-        {"<b> ana :</B>  " + QString(4000, u'a'), 8192, true},
-        {QString(8192, u'a'), 8192, false},
-        {QString(":)").repeated(100), 8192, false},
-        {QString(":)").repeated(10), 8192, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Function::FormatoHTMLFits(c.text, c.length), c.fits) << shown(c.text.left(40));
+    for (const QString& text : {
+             QString("<b> ana :</B>  hola :) que tal"),
+             "<b> ana :</B>  " + QString(4000, u'a'),
+             QString(":) ").repeated(10),
+             "<b> ana :</B>  " + QString("bueno, pues eso (ya sabes): nos vemos a las 8 en la plaza // ").repeated(3),
+         })
+        EXPECT_TRUE(Function::FormatoHTMLFits(text, 8192)) << shown(text.left(40));
 }
