@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <utility>
 
 using namespace platform;
@@ -20,11 +21,12 @@ namespace chat {
 
 namespace {
 
-// The word at index from up to the next blank.
-QStringView wordAt(QStringView line, qsizetype from)
+// Whether the word at index from, up to the next blank, is PING.
+bool pingAt(QStringView line, qsizetype from)
 {
-    const qsizetype blank = indexOf(line, u' ', from);
-    return line.sliced(from, (blank < 0 ? line.size() : blank) - from);
+    constexpr QStringView ping = u"PING";
+    return line.size() - from >= ping.size() && std::equal(ping.begin(), ping.end(), line.begin() + from) &&
+           (line.size() == from + ping.size() || line[from + ping.size()] == u' ');
 }
 
 // 1-based position of the command word when it is PING, else 0.
@@ -32,9 +34,9 @@ int pingPosition(QStringView line)
 {
     if (line.startsWith(u':')) {
         const qsizetype b = indexOf(line, u' ');
-        return b >= 0 && wordAt(line, b + 1) == u"PING" ? int(b + 2) : 0;
+        return b >= 0 && pingAt(line, b + 1) ? int(b + 2) : 0;
     }
-    return wordAt(line, 0) == u"PING" ? 1 : 0;
+    return pingAt(line, 0) ? 1 : 0;
 }
 
 }  // namespace

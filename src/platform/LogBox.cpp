@@ -5,12 +5,54 @@
 #include "platform/Text.h"
 
 #include <QFontDatabase>
+#include <QStringEncoder>
 #include <QMouseEvent>
 #include <QTextCursor>
 
 #include <algorithm>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
+
+namespace {
+
+// Writes text as UTF-8 at out, which has room for three bytes a character,
+// and returns where it ends; nullptr when text holds CR or LF. ASCII goes
+// eight characters at a time, checked for line ends on the way.
+char* lineToUtf8(char* out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+#ifdef __SSE2__
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80)), cr = _mm_set1_epi16('\r'), lf = _mm_set1_epi16('\n');
+    for (; end - c >= 8; c += 8, out += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, nonAscii), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf))) != 0)
+            return nullptr;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+    }
+#endif
+    for (; c != end && *c < 0x80; ++c) {
+        if (*c == u'\r' || *c == u'\n')
+            return nullptr;
+        *out++ = char(*c);
+    }
+    if (c == end)
+        return out;
+    const QStringView rest(c, end);
+    if (indexOfEither(rest, u'\n', u'\r') >= 0)
+        return nullptr;
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    return utf8.appendToBuffer(out, rest);
+}
+
+}  // namespace
 
 struct LogBox::Impl {
     // One block a line, each closed by "\n" but the open last one.
@@ -27,6 +69,13 @@ struct LogBox::Impl {
     std::vector<Run> runs;
     QColor color;
     bool afterCR = false;  // the last append ended in CR: a leading LF is its pair
+    // Whole lines appended while the box is hidden, as UTF-8, each closed by
+    // "\n", in the colour of the last run: taken in when the box is shown,
+    // when more text comes some other way, or when they pass kPending bytes.
+    // A hidden console keeps every received line at a small part of the cost.
+    QByteArray pending;
+    int pendingLines = 0;
+    static constexpr qsizetype kPending = 64 * 1024;
 
     void startLine()
     {
@@ -50,6 +99,20 @@ struct LogBox::Impl {
             pieces.cutLast({at, {}});
             openCut = at;
         }
+    }
+
+    // A line of UTF-8 that holds no line end, with the "\n" that closes it.
+    void addLine(QByteArrayView line)
+    {
+        // In one piece when it cuts no piece of its line off.
+        if (store.lastSize() + line.size() - 1 <= openCut + kPieceLength) {
+            store.append(line);
+        } else {
+            store.append(line.chopped(1));
+            cutOpenLine();
+            store.append(QByteArrayView("\n"));
+        }
+        startLine();
     }
 
     // The pieces shown: an empty open line shows none.
@@ -84,6 +147,7 @@ void LogBox::append(const QString& text)
 {
     if (text.isEmpty())
         return;
+    takeInPending();
     BlockStore& store = d->store;
     if (store.count() == 0)
         d->startLine();
@@ -116,6 +180,9 @@ void LogBox::append(const QString& text)
 
 void LogBox::appendLine(std::initializer_list<QStringView> pieces)
 {
+    const bool newRun = d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color;
+    if (!newRun && !isVisible() && keepAside(pieces))
+        return;
     if (std::any_of(pieces.begin(), pieces.end(),
                     [](QStringView piece) { return indexOfEither(piece, u'\n', u'\r') >= 0; })) {
         QString text;
@@ -124,13 +191,14 @@ void LogBox::appendLine(std::initializer_list<QStringView> pieces)
         append(text + QStringLiteral("\r\n"));
         return;
     }
+    d->afterCR = false;
+    takeInPending();
     BlockStore& store = d->store;
     if (store.count() == 0)
         d->startLine();
     const int open = store.count() - 1;
-    if (d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color)
+    if (newRun)
         d->runs.push_back({open, store.lastSize(), d->color});
-    d->afterCR = false;
     for (QStringView piece : pieces)
         store.append(piece);
     d->cutOpenLine();
@@ -139,10 +207,66 @@ void LogBox::appendLine(std::initializer_list<QStringView> pieces)
     blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
 }
 
-QString LogBox::text() const { return d->store.all(); }
+bool LogBox::keepAside(std::initializer_list<QStringView> pieces)
+{
+    QByteArray& pending = d->pending;
+    const qsizetype at = pending.size();
+    qsizetype most = 1;
+    for (QStringView piece : pieces)
+        most += 3 * piece.size();
+    pending.resize(at + most);
+    char* end = pending.data() + at;
+    for (QStringView piece : pieces)
+        if (end)
+            end = lineToUtf8(end, piece);
+    if (!end) {
+        pending.truncate(at);
+        return false;
+    }
+    *end++ = '\n';
+    pending.truncate(end - pending.constData());
+    d->afterCR = false;
+    ++d->pendingLines;
+    if (pending.size() >= Impl::kPending)
+        takeInPending();
+    return true;
+}
+
+void LogBox::takeInPending()
+{
+    if (d->pendingLines == 0)
+        return;
+    if (d->store.count() == 0)
+        d->startLine();
+    const int open = d->store.count() - 1;
+    const char* from = d->pending.constData();
+    const char* const end = from + d->pending.size();
+    while (from < end) {
+        const char* const lineEnd = static_cast<const char*>(std::memchr(from, '\n', size_t(end - from)));
+        d->addLine(QByteArrayView(from, lineEnd + 1));
+        from = lineEnd + 1;
+    }
+    d->pendingLines = 0;
+    // A long line's room is not kept for the lines that follow.
+    if (d->pending.capacity() > 2 * Impl::kPending)
+        d->pending = QByteArray();
+    else
+        d->pending.truncate(0);
+    blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
+}
+
+void LogBox::showEvent(QShowEvent* event)
+{
+    takeInPending();
+    BlockView::showEvent(event);
+}
+
+QString LogBox::text() const { return d->store.all() + QString::fromUtf8(d->pending); }
 
 void LogBox::clear()
 {
+    d->pending.clear();
+    d->pendingLines = 0;
     d->store.clear();
     d->pieces.clear();
     d->runs.clear();
@@ -153,6 +277,9 @@ void LogBox::clear()
 int LogBox::lineCount() const
 {
     const BlockStore& store = d->store;
+    // Each pending line closes the open line or one of its own.
+    if (d->pendingLines > 0)
+        return std::max(store.count(), 1) - 1 + d->pendingLines;
     if (store.count() == 0)
         return 0;
     return store.count() - (store.lastSize() == 0 ? 1 : 0);
@@ -160,7 +287,8 @@ int LogBox::lineCount() const
 
 qsizetype LogBox::storageBytes() const
 {
-    return d->store.memoryUsed() + layoutMemory() + qsizetype(d->runs.capacity() * sizeof(Impl::Run));
+    return d->store.memoryUsed() + layoutMemory() + qsizetype(d->runs.capacity() * sizeof(Impl::Run)) +
+           d->pending.capacity();
 }
 
 void LogBox::fillBlock(int block, QTextDocument& doc) const

@@ -26,6 +26,9 @@ public:
     void append(const QString& text);
     // Appends the pieces and a line end, as append() would the pieces joined
     // and CR LF, without joining them first: a received line's log entry.
+    // A hidden box keeps such lines aside and lays them into its blocks when
+    // it is shown (its blocks tell of them from then on); text() and
+    // lineCount() tell of them at once.
     void appendLine(std::initializer_list<QStringView> pieces);
     QString text() const;  // with "\n" line ends
     void clear();
@@ -38,10 +41,17 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void fillBlock(int block, QTextDocument& doc) const override;
     bool continuesPrevious(int block) const override;
 
 private:
+    // A line kept aside while the box is hidden; false, keeping nothing,
+    // when a piece holds a line end.
+    bool keepAside(std::initializer_list<QStringView> pieces);
+    // The lines kept aside go into the box's blocks.
+    void takeInPending();
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -2,14 +2,8 @@
 
 #include "platform/Errors.h"
 
-#include <QtCore/qalgorithms.h>
-
 #include <algorithm>
 #include <cmath>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 
@@ -173,26 +167,6 @@ qint32 CLng(double d)
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
         throw RuntimeError(errOverflow);
     return qint32(r);
-}
-
-qsizetype indexOfEither(QStringView text, char16_t a, char16_t b, qsizetype from)
-{
-    const char16_t* const begin = text.utf16();
-    const char16_t* const end = begin + text.size();
-    const char16_t* p = begin + std::max<qsizetype>(from, 0);
-#ifdef __SSE2__
-    const __m128i wantA = _mm_set1_epi16(short(a)), wantB = _mm_set1_epi16(short(b));
-    for (; end - p >= 8; p += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, wantA), _mm_cmpeq_epi16(chars, wantB)));
-        if (hits != 0)
-            return p - begin + qCountTrailingZeroBits(uint(hits)) / 2;
-    }
-#endif
-    for (; p < end; ++p)
-        if (*p == a || *p == b)
-            return p - begin;
-    return -1;
 }
 
 }  // namespace platform

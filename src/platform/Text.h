@@ -4,6 +4,11 @@
 // reject (negative length, start before 1, overflow) throws RuntimeError with
 // the original's error number. Compare::Text ignores letter case.
 #include <QString>
+#include <QtCore/qalgorithms.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -47,9 +52,29 @@ qint16 CInt(qint64 n);
 qint32 CLng(double d);
 
 // 0-based, for the program's own reading of a line: the index of the first
-// a or b in text at or after from, or -1. Eight characters at a time:
-// QStringView's own search for one character walks them one by one.
-qsizetype indexOfEither(QStringView text, char16_t a, char16_t b, qsizetype from = 0);
+// a or b in text at or after from, or -1. Eight characters at a time, and
+// inline: QStringView's own search for one character walks them one by one,
+// and a received line is searched a dozen times, mostly for a few
+// characters.
+inline qsizetype indexOfEither(QStringView text, char16_t a, char16_t b, qsizetype from = 0)
+{
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin + (from > 0 ? from : 0);
+#ifdef __SSE2__
+    const __m128i wantA = _mm_set1_epi16(short(a)), wantB = _mm_set1_epi16(short(b));
+    for (; end - p >= 8; p += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, wantA), _mm_cmpeq_epi16(chars, wantB)));
+        if (hits != 0)
+            return p - begin + qCountTrailingZeroBits(uint(hits)) / 2;
+    }
+#endif
+    for (; p < end; ++p)
+        if (*p == a || *p == b)
+            return p - begin;
+    return -1;
+}
 inline qsizetype indexOf(QStringView text, char16_t c, qsizetype from = 0) { return indexOfEither(text, c, c, from); }
 
 }  // namespace platform

@@ -89,6 +89,21 @@ std::optional<QByteArray> LineFramer::takeLine()
     while (pos_ < queue_.size()) {
         const qsizetype lf = queue_.indexOf('\n', pos_);
         const qsizetype end = lf < 0 ? queue_.size() : lf;
+        // Nearly every line lies whole in what came, with no CR but the one
+        // before its LF: made in one piece, not gathered. Its bytes go into
+        // the last such line's room when no one holds that line any more (a
+        // copy still held keeps its own).
+        const qsizetype cut = lf > pos_ && queue_.at(lf - 1) == '\r' ? lf - 1 : lf;
+        if (lf >= 0 && current_.isEmpty() && !dropping_ && cut - pos_ <= maxLine_ &&
+            !std::memchr(queue_.constData() + pos_, '\r', size_t(cut - pos_))) {
+            const qsizetype size = cut - pos_;
+            if (size > kReusedLine)
+                last_ = QByteArray();
+            last_.resize(size);
+            std::memcpy(last_.data(), queue_.constData() + pos_, size_t(size));
+            pos_ = lf + 1;
+            return last_;
+        }
         if (!dropping_) {
             // Append the piece up to the limit, dropping CR.
             qsizetype i = pos_;

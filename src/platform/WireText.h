@@ -38,6 +38,8 @@ private:
     QByteArray queue_;      // bytes not yet taken, from pos_
     qsizetype pos_ = 0;
     QByteArray current_;    // the line being assembled across feeds
+    QByteArray last_;       // the last line made in one piece
+    static constexpr qsizetype kReusedLine = 4096;  // a longer one's room is not kept
     bool dropping_ = false; // the current line hit maxLine; skip to its LF
 };
 

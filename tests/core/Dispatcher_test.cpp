@@ -76,6 +76,13 @@ TEST_F(Dispatcher, AnswersPingWithAndWithoutPrefix)
     const QStringList status = statusLines();
     EXPECT_EQ(status.last(), QStringLiteral("<srv> PING :x"));
     EXPECT_EQ(irc->txtStatus->text().count(QStringLiteral("PING? PONG!")), 2 + 1);
+
+    // The word PING itself, not one that begins with it; a bare one too.
+    server.sends(QStringLiteral("PINGS :no"));
+    server.sends(QStringLiteral(":srv PINGS :no"));
+    server.sends(QStringLiteral(":srv PING"));
+    ASSERT_TRUE(server.clientSent(QStringLiteral("PONG ")));
+    EXPECT_FALSE(server.lines().contains(QStringLiteral("PONG :no")));
 }
 
 TEST_F(Dispatcher, ServerLinesGoToTheStatusBox)

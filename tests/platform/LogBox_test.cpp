@@ -120,6 +120,58 @@ TEST(LogBox, ALineInPiecesIsTheLineAppendedWhole)
     }
 }
 
+// A hidden box keeps its lines aside; read, and later shown, it is what
+// the same text appended whole gives, colours and laid-out pieces too.
+TEST(LogBox, LinesKeptWhileHiddenAreTheLinesAppendedWhole)
+{
+    PieceLog whole, inPieces;
+    const auto both = [&](auto&& step) {
+        step(static_cast<LogBox&>(whole), false);
+        step(static_cast<LogBox&>(inPieces), true);
+    };
+    const auto line = [](LogBox& log, bool pieces, QStringView text) {
+        if (pieces)
+            log.appendLine({u"12:00:00", u" ", text, u" "});
+        else
+            log.append(QStringLiteral("12:00:00 ") + text.toString() + QStringLiteral(" \r\n"));
+    };
+    both([](LogBox& log, bool) { log.append(QStringLiteral("abierta")); });
+    both([](LogBox& log, bool) { log.setSelColor(QColor(255, 255, 255)); });
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = QStringLiteral(":ana!a@h PRIVMSG #sala :linea %1 ñ").arg(i);
+        both([&](LogBox& log, bool pieces) { line(log, pieces, text); });
+        if (i == 1000)
+            both([](LogBox& log, bool) { log.setSelColor(QColor(255, 0, 0)); });
+        if (i == 1500)
+            both([&](LogBox& log, bool pieces) { line(log, pieces, u"con\r fin de linea\n dentro"); });
+        if (i == 2000)
+            both([](LogBox& log, bool) { log.append(QStringLiteral("suelta ")); });
+    }
+    const QString longLine = QString(100000, u'x');
+    both([&](LogBox& log, bool pieces) { line(log, pieces, longLine); });
+    both([&](LogBox& log, bool pieces) { line(log, pieces, QStringLiteral("ultima")); });
+
+    EXPECT_TRUE(inPieces.text() == whole.text());
+    EXPECT_EQ(inPieces.lineCount(), whole.lineCount());
+    EXPECT_LT(inPieces.blockCount(), whole.blockCount()) << "the last lines wait for the box to be shown";
+    both([](LogBox& log, bool) {
+        log.resize(320, 160);
+        log.show();
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(inPieces.text() == whole.text());
+    EXPECT_EQ(inPieces.lineCount(), whole.lineCount());
+    ASSERT_EQ(inPieces.blockCount(), whole.blockCount());
+    for (int block = 0; block < whole.blockCount(); ++block) {
+        QTextDocument a, b;
+        inPieces.fillBlock(block, a);
+        whole.fillBlock(block, b);
+        ASSERT_EQ(a.toHtml(), b.toHtml()) << "block " << block;
+        ASSERT_EQ(inPieces.continuesPrevious(block), whole.continuesPrevious(block)) << "block " << block;
+    }
+    EXPECT_TRUE(inPieces.isAtEnd());
+}
+
 TEST(LogBox, TextIsNeverReadAsHtml)
 {
     LogBox log;

@@ -56,6 +56,7 @@ TEST(LineFramer, CutsTheStreamAtLineFeeds)
         QByteArray partial;
     } cases[] = {
         {"CR LF", {"uno\r\ndos\r\n"}, {"uno", "dos"}, ""},
+        {"CR before CR LF", {"uno\r\r\n\r\r\n"}, {"uno", ""}, ""},
         {"bare LF", {"uno\ndos\n"}, {"uno", "dos"}, ""},
         {"bare CR disappears", {"u\rno\r\n"}, {"uno"}, ""},
         {"split across reads", {"PRIV", "MSG #a :h", "ola\r", "\n"}, {"PRIVMSG #a :hola"}, ""},
@@ -71,11 +72,21 @@ TEST(LineFramer, CutsTheStreamAtLineFeeds)
 
 TEST(LineFramer, ALineOverTheLimitIsCutAndHandedOverOnce)
 {
-    LineFramer f(8);
-    const auto lines = feedAll(f, {"0123456", "789abc", "def\r\nnext\n"});
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QByteArray("01234567"));
-    EXPECT_EQ(lines[1], QByteArray("next"));
+    struct Case {
+        const char* name;
+        QList<QByteArray> pieces;
+    } cases[] = {
+        {"across reads", {"0123456", "789abc", "def\r\nnext\n"}},
+        {"in one read", {"0123456789abcdef\nnext\n"}},
+        {"in one read, with a CR", {"0123\r456789abcdef\nnext\n"}},
+        {"at the limit", {"01234567\nnext\n"}},
+        {"at the limit, CR LF", {"01234567\r\nnext\r\n"}},
+        {"over the limit, CR LF", {"012345678\r\nnext\r\n"}},
+    };
+    for (const Case& c : cases) {
+        LineFramer f(8);
+        EXPECT_EQ(feedAll(f, c.pieces), (QList<QByteArray>{"01234567", "next"})) << c.name;
+    }
 }
 
 TEST(LineFramer, TheRealLimitIsOneMebibyte)
