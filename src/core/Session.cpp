@@ -20,6 +20,8 @@ namespace chat {
 
 namespace {
 
+constexpr qsizetype kReusedText = 4096;
+
 // The time of day as the log shows it; the local time is worked out once
 // a second, since asking for it costs a look at the time zone each time.
 QString timeOfDay()
@@ -55,8 +57,7 @@ Session::Session(SessionWindows& windows)
     : dispatcher(*this, windows), windows_(windows), socket_(new TcpClient(this)), reader_(new LineReader(socket_))
 {
     on(socket_, &TcpClient::Connected, this, "sockIRC_Connect", [this] { connected(); });
-    on(reader_, &LineReader::LineArrival, this, "sockIRC_LineArrival",
-       [this](const QByteArray& line) { lineArrived(line); });
+    reader_->onLine("sockIRC_LineArrival", [this](const QByteArray& line) { lineArrived(line); });
     on(reader_, &LineReader::Closed, this, "sockIRC_Close", [this] { ended(); });
     on(reader_, &LineReader::Error, this, "sockIRC_Error", [this] { ended(); });
 }
@@ -77,12 +78,18 @@ void Session::connected()
 
 void Session::lineArrived(const QByteArray& line)
 {
-    BufferIRC = decodeLine(line);
-    // Lines handled while this one waits (a message box) reuse BufferIRC.
-    const QString text = BufferIRC;
-    resumeNext("processCommand", [this] { processCommand(); });
-    resumeNext("frmServer log", [&] { windows_.logEntry(timeOfDay(), text); });
-    BufferIRC.clear();
+    decodeLine(line, BufferIRC);
+    {
+        // Lines handled while this one waits (a message box) reuse BufferIRC.
+        const QString text = BufferIRC;
+        resumeNext("processCommand", [this] { processCommand(); });
+        resumeNext("frmServer log", [&] { windows_.logEntry(timeOfDay(), text); });
+    }
+    // Emptied; a short line's room stays for the next line.
+    if (BufferIRC.capacity() > kReusedText)
+        BufferIRC.clear();
+    else
+        BufferIRC.truncate(0);
 }
 
 void Session::processCommand()

@@ -1,6 +1,7 @@
 #include "platform/LineReader.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/TcpClient.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,12 @@ LineReader::LineReader(TcpClient* client) : QObject(client), client_(client)
         errorDescription_ = description;
         endAfterLines(End::Error);
     });
+}
+
+void LineReader::onLine(const char* handler, std::function<void(const QByteArray&)> take)
+{
+    takeHandler_ = handler;
+    take_ = std::move(take);
 }
 
 LineReader::~LineReader()
@@ -82,6 +89,11 @@ void LineReader::takeLines()
             resumeSoon();
         {
             const ReceivedLineScope scope;
+            if (take_) {
+                guard(takeHandler_, [&] { take_(*line); });
+                if (!alive)
+                    return;
+            }
             emit LineArrival(*line);
         }
         if (!alive)

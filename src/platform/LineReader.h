@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -28,6 +29,11 @@ class LineReader : public QObject {
 public:
     explicit LineReader(TcpClient* client);
     ~LineReader() override;
+
+    // Hands each line to take too, before LineArrival, entered through
+    // guard() as the handler named: a flood's every line goes this way
+    // without the dispatch of a signal.
+    void onLine(const char* handler, std::function<void(const QByteArray&)> take);
 
     // Whether any reader has received lines it has not handed over yet:
     // work that can wait (showing new windows) gives them way.
@@ -53,6 +59,8 @@ private:
     void forgetEndedConnection();
 
     TcpClient* client_;
+    const char* takeHandler_ = nullptr;
+    std::function<void(const QByteArray&)> take_;
     LineFramer framer_;
     quint64 framerConnection_ = 0;  // the connection whose bytes the framer holds
     bool resumePosted_ = false;

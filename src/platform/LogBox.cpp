@@ -73,7 +73,8 @@ struct LogBox::Impl {
     // "\n", in the colour of the last run: taken in when the box is shown,
     // when more text comes some other way, or when they pass kPending bytes.
     // A hidden console keeps every received line at a small part of the cost.
-    QByteArray pending;
+    QByteArray pending;  // its room, the first pendingSize bytes in use
+    qsizetype pendingSize = 0;
     int pendingLines = 0;
     static constexpr qsizetype kPending = 64 * 1024;
 
@@ -210,24 +211,23 @@ void LogBox::appendLine(std::initializer_list<QStringView> pieces)
 bool LogBox::keepAside(std::initializer_list<QStringView> pieces)
 {
     QByteArray& pending = d->pending;
-    const qsizetype at = pending.size();
     qsizetype most = 1;
     for (QStringView piece : pieces)
         most += 3 * piece.size();
-    pending.resize(at + most);
-    char* end = pending.data() + at;
+    if (d->pendingSize + most > pending.size())
+        pending.resize(std::max(Impl::kPending + 1024, d->pendingSize + most));
+    char* const begin = pending.data() + d->pendingSize;
+    char* end = begin;
     for (QStringView piece : pieces)
         if (end)
             end = lineToUtf8(end, piece);
-    if (!end) {
-        pending.truncate(at);
+    if (!end)
         return false;
-    }
     *end++ = '\n';
-    pending.truncate(end - pending.constData());
+    d->pendingSize += end - begin;
     d->afterCR = false;
     ++d->pendingLines;
-    if (pending.size() >= Impl::kPending)
+    if (d->pendingSize >= Impl::kPending)
         takeInPending();
     return true;
 }
@@ -240,18 +240,17 @@ void LogBox::takeInPending()
         d->startLine();
     const int open = d->store.count() - 1;
     const char* from = d->pending.constData();
-    const char* const end = from + d->pending.size();
+    const char* const end = from + d->pendingSize;
     while (from < end) {
         const char* const lineEnd = static_cast<const char*>(std::memchr(from, '\n', size_t(end - from)));
         d->addLine(QByteArrayView(from, lineEnd + 1));
         from = lineEnd + 1;
     }
     d->pendingLines = 0;
+    d->pendingSize = 0;
     // A long line's room is not kept for the lines that follow.
-    if (d->pending.capacity() > 2 * Impl::kPending)
+    if (d->pending.size() > 2 * Impl::kPending)
         d->pending = QByteArray();
-    else
-        d->pending.truncate(0);
     blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
 }
 
@@ -261,11 +260,15 @@ void LogBox::showEvent(QShowEvent* event)
     BlockView::showEvent(event);
 }
 
-QString LogBox::text() const { return d->store.all() + QString::fromUtf8(d->pending); }
+QString LogBox::text() const
+{
+    return d->store.all() + QString::fromUtf8(d->pending.constData(), d->pendingSize);
+}
 
 void LogBox::clear()
 {
     d->pending.clear();
+    d->pendingSize = 0;
     d->pendingLines = 0;
     d->store.clear();
     d->pieces.clear();

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 // Eight bytes at a time: nearly every received line is ASCII.
@@ -54,11 +58,30 @@ static bool isValidUtf8(const QByteArray& b)
 
 QString decodeLine(const QByteArray& line)
 {
-    if (isAscii(line))
-        return QString::fromLatin1(line);
-    if (isValidUtf8(line))
-        return QString::fromUtf8(line);
-    return fromCp1252(line);
+    QString text;
+    decodeLine(line, text);
+    return text;
+}
+
+void decodeLine(const QByteArray& line, QString& text)
+{
+    if (!isAscii(line)) {
+        text = isValidUtf8(line) ? QString::fromUtf8(line) : fromCp1252(line);
+        return;
+    }
+    text.resize(line.size());
+    const uchar* in = reinterpret_cast<const uchar*>(line.constData());
+    const uchar* const end = in + line.size();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+#ifdef __SSE2__
+    for (; end - in >= 16; in += 16, out += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+    }
+#endif
+    for (; in != end; ++in, ++out)
+        *out = *in;
 }
 
 QByteArray encodeLine(const QString& text)

@@ -8,6 +8,9 @@ namespace platform {
 
 // A received line: UTF-8 when it is valid UTF-8, else Windows-1252.
 QString decodeLine(const QByteArray& line);
+// The same into text, whose room is used again when nothing else holds it:
+// a received line's text needs no new string each time.
+void decodeLine(const QByteArray& line, QString& text);
 
 // An outgoing line: UTF-8, with CR, LF and NUL replaced by blanks so no text
 // can become a second command. No line end is added.

@@ -1,7 +1,9 @@
 // The line reader against a real socket: lines whole and in order while a
 // handler waits, the end of a connection after the lines before it, and
 // every connection starting with an empty buffer.
+#include "ErrorRecorder.h"
 #include "FakeServer.h"
+#include "platform/Errors.h"
 #include "platform/LineReader.h"
 #include "platform/TcpClient.h"
 
@@ -133,4 +135,32 @@ TEST_F(LineReaderTest, AHandlerMayDeleteTheConnection)
     ASSERT_TRUE(handled(QStringLiteral("uno")));
     QTest::qWait(20);
     EXPECT_EQ(events, QStringList{"uno"});
+}
+
+// A handler given to onLine takes each line before the signal; an error in
+// it ends that line's handling there, and the lines after it come all the
+// same; it may delete the connection, and then nothing more comes.
+TEST_F(LineReaderTest, TheLineHandlerTakesEachLineFirst)
+{
+    auto* reader = client->findChild<LineReader*>();
+    ASSERT_TRUE(reader);
+    reader->onLine("Prueba_Linea", [&](const QByteArray& line) {
+        events << QStringLiteral("toma ") + QString::fromUtf8(line);
+        if (line == "falla")
+            throw RuntimeError(errInvalidCall);
+        if (line == "borra")
+            delete client;
+    });
+    {
+        ExpectedError error("Prueba_Linea", errInvalidCall);
+        server.sendsRaw("uno\r\nfalla\r\ndos\r\n");
+        ASSERT_TRUE(handled(QStringLiteral("dos")));
+        EXPECT_EQ(events, (QStringList{"toma uno", "uno", "toma falla", "falla", "toma dos", "dos"}));
+    }
+    events.clear();
+    server.sendsRaw("borra\r\ntres\r\n");
+    ASSERT_TRUE(handled(QStringLiteral("toma borra")));
+    QTest::qWait(20);
+    EXPECT_EQ(events, QStringList{"toma borra"});
+    EXPECT_FALSE(client);
 }

@@ -25,6 +25,29 @@ TEST(WireText, ReceivedLinesAreUtf8WhenValidElseWindows1252)
         EXPECT_EQ(decodeLine(c.bytes), c.expected) << c.bytes.toHex().toStdString();
 }
 
+// Decoded one after another into one text, each line reads as decoded
+// alone, and a copy taken of the text before keeps what it had.
+TEST(WireText, LinesDecodedIntoOneTextLeaveEarlierCopiesAlone)
+{
+    const QByteArray lines[] = {
+        ":ana!a@h PRIVMSG #sala :una linea de mas de dieciseis letras",
+        "corta",
+        "",
+        "ni\xf1o y ni\xc3\xb1o",
+        "ni\xc3\xb1o",
+        QByteArray(37, 'x'),
+    };
+    QString text;
+    QList<QString> held;
+    for (const QByteArray& line : lines) {
+        decodeLine(line, text);
+        EXPECT_EQ(text, decodeLine(line)) << line.toStdString();
+        held << text;
+    }
+    for (qsizetype i = 0; i < held.size(); ++i)
+        EXPECT_EQ(held[i], decodeLine(lines[i])) << i;
+}
+
 TEST(WireText, OutgoingTextCannotBecomeASecondCommand)
 {
     EXPECT_EQ(encodeLine(QStringLiteral("PRIVMSG #a :x\r\nQUIT")), QByteArray("PRIVMSG #a :x  QUIT"));
