@@ -39,9 +39,10 @@ QString saidBy(QStringView sender, QStringView text)
     const QStringView nick = escaped.isNull() ? sender : QStringView(escaped);
     constexpr QStringView open = u"<b> ", close = u" :</B>  ";
     QString line(open.size() + nick.size() + close.size() + text.size(), Qt::Uninitialized);
-    QChar* out = line.data();
-    for (const QStringView piece : {open, nick, close, text})
-        out = std::copy(piece.begin(), piece.end(), out);
+    QChar* out = std::copy(open.begin(), open.end(), line.data());
+    out = std::copy(nick.begin(), nick.end(), out);
+    out = std::copy(close.begin(), close.end(), out);
+    std::copy(text.begin(), text.end(), out);
     return line;
 }
 

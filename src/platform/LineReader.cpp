@@ -89,12 +89,10 @@ void LineReader::takeLines()
             resumeSoon();
         {
             const ReceivedLineScope scope;
-            if (take_) {
+            if (take_)
                 guard(takeHandler_, [&] { take_(*line); });
-                if (!alive)
-                    return;
-            }
-            emit LineArrival(*line);
+            else
+                emit LineArrival(*line);
         }
         if (!alive)
             return;  // the owner went away with its reader

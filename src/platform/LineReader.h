@@ -30,7 +30,7 @@ public:
     explicit LineReader(TcpClient* client);
     ~LineReader() override;
 
-    // Hands each line to take too, before LineArrival, entered through
+    // Hands each line to take instead of LineArrival, entered through
     // guard() as the handler named: a flood's every line goes this way
     // without the dispatch of a signal.
     void onLine(const char* handler, std::function<void(const QByteArray&)> take);

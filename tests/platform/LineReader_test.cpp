@@ -137,10 +137,10 @@ TEST_F(LineReaderTest, AHandlerMayDeleteTheConnection)
     EXPECT_EQ(events, QStringList{"uno"});
 }
 
-// A handler given to onLine takes each line before the signal; an error in
-// it ends that line's handling there, and the lines after it come all the
-// same; it may delete the connection, and then nothing more comes.
-TEST_F(LineReaderTest, TheLineHandlerTakesEachLineFirst)
+// A handler given to onLine takes each line in place of the signal; an
+// error in it ends that line's handling there, and the lines after it come
+// all the same; it may delete the connection, and then nothing more comes.
+TEST_F(LineReaderTest, TheLineHandlerTakesEachLine)
 {
     auto* reader = client->findChild<LineReader*>();
     ASSERT_TRUE(reader);
@@ -154,8 +154,8 @@ TEST_F(LineReaderTest, TheLineHandlerTakesEachLineFirst)
     {
         ExpectedError error("Prueba_Linea", errInvalidCall);
         server.sendsRaw("uno\r\nfalla\r\ndos\r\n");
-        ASSERT_TRUE(handled(QStringLiteral("dos")));
-        EXPECT_EQ(events, (QStringList{"toma uno", "uno", "toma falla", "falla", "toma dos", "dos"}));
+        ASSERT_TRUE(handled(QStringLiteral("toma dos")));
+        EXPECT_EQ(events, (QStringList{"toma uno", "toma falla", "toma dos"}));
     }
     events.clear();
     server.sendsRaw("borra\r\ntres\r\n");
