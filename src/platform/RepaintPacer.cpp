@@ -12,6 +12,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kInputFirstMs = 4;
+
 class Pacer : public QObject {
 public:
     explicit Pacer(QObject* parent) : QObject(parent)
@@ -46,8 +48,10 @@ private:
     {
         if (timer_.isActive() || pending_.empty())
             return;
+        // Never at once: what is waiting to be read already (the rest of a
+        // burst behind a long line) goes before the round.
         const qint64 since = sinceRound_.isValid() ? sinceRound_.elapsed() : gapMs_;
-        timer_.start(int(std::clamp<qint64>(gapMs_ - since, 0, gapMs_)));
+        timer_.start(int(std::clamp<qint64>(gapMs_ - since, kInputFirstMs, gapMs_)));
     }
 
     void round()

@@ -6,7 +6,8 @@
 // the last one took: however many busy views are on screen, painting keeps
 // to about a twentieth of the time and received lines go on being handled
 // in the rest (a flood shows a screen of new lines at every round, each laid
-// out and drawn afresh). A quiet view still repaints within a frame.
+// out and drawn afresh). A round never comes at once: what is waiting to be
+// read goes first. A quiet view still repaints within a frame.
 #include <QObject>
 #include <functional>
 
