@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     if (rounds > 1)
         std::printf("history: +%.1f MiB for %d lines\n", before - start, rounds * total);
     std::printf("reference, instructions a line on the line's road under callgrind (100,000 lines): 40,300 before "
-                "the writeln script and the searches were taken off it, 16,800 after\n");
+                "the writeln script and the searches were taken off it, 16,800 after, 3,100 since the line is read "
+                "where it stands and kept as its text until it is shown (3,900 with the repaints)\n");
     return 0;
 }
