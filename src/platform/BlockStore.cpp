@@ -1,6 +1,7 @@
 #include "platform/BlockStore.h"
 
 #include <QStringEncoder>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -22,6 +23,18 @@ constexpr size_t kUnpackedKept = 3;
 // adds nothing but time).
 constexpr int kPackLevel = 6;
 constexpr int kTakeInMs = 20;
+
+// Packing runs at idle priority (SCHED_IDLE): on a busy machine it waits
+// for a free core rather than take one from the thread reading the lines.
+QThreadPool& packers()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setThreadPriority(QThread::IdlePriority);
+        return p;
+    }();
+    return *pool;
+}
 
 void appendLength(QByteArray& out, quint32 n)
 {
@@ -74,7 +87,7 @@ void BlockStore::startPacking(Chunk& chunk)
     chunk.capacity = 0;
     chunk.packing = job;
     packing_.push_back(int(&chunk - chunks_.data()));
-    QThreadPool::globalInstance()->start([job] {
+    packers().start([job] {
         // The blocks' bytes, then the length of each block.
         QByteArray payload;
         payload.reserve(job->size + 5 * qsizetype(job->starts.size()));

@@ -4,7 +4,7 @@
 // buffer as it grows (which would double the peak memory). A block always
 // lies whole in one chunk.
 //
-// A full chunk is packed (chat HTML packs about eight to one) on a worker
+// A full chunk is packed (chat HTML packs about eight to one) on an idle worker
 // thread, away from the appends, and read from its bytes as they were until
 // its packed form is taken in. Where each block starts is kept for the
 // chunk being filled only: a packed chunk holds its blocks' lengths at its
