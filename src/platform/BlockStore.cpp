@@ -1,16 +1,13 @@
 #include "platform/BlockStore.h"
 
-#include <QStringEncoder>
+#include "platform/Text.h"
+
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace platform {
 
@@ -231,27 +228,9 @@ void BlockStore::append(QStringView text)
 {
     if (text.isEmpty())
         return;
-    // Encoded in place: no UTF-8 copy of the text is made first. Most text
-    // is ASCII, copied a character a byte until the first that is not.
-    char* out = roomFor(3 * text.size());
-    const char* const begin = out;
-    const QChar* c = text.begin();
-#ifdef __SSE2__
-    // Eight characters at a time while they are all ASCII.
-    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
-    for (; text.end() - c >= 8; c += 8, out += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, nonAscii), _mm_setzero_si128())) != 0xFFFF)
-            break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
-    }
-#endif
-    for (; c != text.end() && c->unicode() < 0x80; ++c)
-        *out++ = char(c->unicode());
-    if (c != text.end()) {
-        QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        out = utf8.appendToBuffer(out, QStringView(c, text.end()));
-    }
+    // Encoded in place: no UTF-8 copy of the text is made first.
+    char* const begin = roomFor(3 * text.size());
+    char* const out = writeUtf8(begin, text);
     chunks_.back().size += out - begin;
     size_ += out - begin;
 }

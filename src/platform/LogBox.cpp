@@ -5,54 +5,13 @@
 #include "platform/Text.h"
 
 #include <QFontDatabase>
-#include <QStringEncoder>
 #include <QMouseEvent>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace platform {
-
-namespace {
-
-// Writes text as UTF-8 at out, which has room for three bytes a character,
-// and returns where it ends; nullptr when text holds CR or LF. ASCII goes
-// eight characters at a time, checked for line ends on the way.
-char* lineToUtf8(char* out, QStringView text)
-{
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
-#ifdef __SSE2__
-    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80)), cr = _mm_set1_epi16('\r'), lf = _mm_set1_epi16('\n');
-    for (; end - c >= 8; c += 8, out += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, nonAscii), _mm_setzero_si128())) != 0xFFFF)
-            break;
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf))) != 0)
-            return nullptr;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
-    }
-#endif
-    for (; c != end && *c < 0x80; ++c) {
-        if (*c == u'\r' || *c == u'\n')
-            return nullptr;
-        *out++ = char(*c);
-    }
-    if (c == end)
-        return out;
-    const QStringView rest(c, end);
-    if (indexOfEither(rest, u'\n', u'\r') >= 0)
-        return nullptr;
-    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    return utf8.appendToBuffer(out, rest);
-}
-
-}  // namespace
 
 struct LogBox::Impl {
     // One block a line, each closed by "\n" but the open last one.
@@ -181,15 +140,17 @@ void LogBox::append(const QString& text)
 
 void LogBox::appendLine(std::initializer_list<QStringView> pieces)
 {
-    const bool newRun = d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color;
-    if (!newRun && !isVisible() && keepAside(pieces))
-        return;
     if (std::any_of(pieces.begin(), pieces.end(),
                     [](QStringView piece) { return indexOfEither(piece, u'\n', u'\r') >= 0; })) {
         QString text;
         for (QStringView piece : pieces)
             text += piece;
         append(text + QStringLiteral("\r\n"));
+        return;
+    }
+    const bool newRun = d->runs.empty() ? d->color.isValid() : d->runs.back().color != d->color;
+    if (!newRun && !isVisible()) {
+        keepAside(pieces);
         return;
     }
     d->afterCR = false;
@@ -208,7 +169,7 @@ void LogBox::appendLine(std::initializer_list<QStringView> pieces)
     blocksChanged(d->pieces.firstPiece(open), d->shownPieces());
 }
 
-bool LogBox::keepAside(std::initializer_list<QStringView> pieces)
+void LogBox::keepAside(std::initializer_list<QStringView> pieces)
 {
     QByteArray& pending = d->pending;
     qsizetype most = 1;
@@ -219,17 +180,13 @@ bool LogBox::keepAside(std::initializer_list<QStringView> pieces)
     char* const begin = pending.data() + d->pendingSize;
     char* end = begin;
     for (QStringView piece : pieces)
-        if (end)
-            end = lineToUtf8(end, piece);
-    if (!end)
-        return false;
+        end = writeUtf8(end, piece);
     *end++ = '\n';
     d->pendingSize += end - begin;
     d->afterCR = false;
     ++d->pendingLines;
     if (d->pendingSize >= Impl::kPending)
         takeInPending();
-    return true;
 }
 
 void LogBox::takeInPending()

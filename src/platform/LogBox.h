@@ -46,9 +46,8 @@ protected:
     bool continuesPrevious(int block) const override;
 
 private:
-    // A line kept aside while the box is hidden; false, keeping nothing,
-    // when a piece holds a line end.
-    bool keepAside(std::initializer_list<QStringView> pieces);
+    // A line that holds no line end, kept aside while the box is hidden.
+    void keepAside(std::initializer_list<QStringView> pieces);
     // The lines kept aside go into the box's blocks.
     void takeInPending();
 

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -167,6 +169,27 @@ qint32 CLng(double d)
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
         throw RuntimeError(errOverflow);
     return qint32(r);
+}
+
+char* writeUtf8(char* out, QStringView text)
+{
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+#ifdef __SSE2__
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+    for (; end - c >= 8; c += 8, out += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chars, nonAscii), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(chars, chars));
+    }
+#endif
+    for (; c != end && *c < 0x80; ++c)
+        *out++ = char(*c);
+    if (c == end)
+        return out;
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    return utf8.appendToBuffer(out, QStringView(c, end));
 }
 
 }  // namespace platform

@@ -77,4 +77,9 @@ inline qsizetype indexOfEither(QStringView text, char16_t a, char16_t b, qsizety
 }
 inline qsizetype indexOf(QStringView text, char16_t c, qsizetype from = 0) { return indexOfEither(text, c, c, from); }
 
+// Writes text as UTF-8 at out, which has room for three bytes a character,
+// and returns where it ends. ASCII, most text, goes eight characters at a
+// time: the stores encode every line they keep in place, with no copy.
+char* writeUtf8(char* out, QStringView text);
+
 }  // namespace platform
