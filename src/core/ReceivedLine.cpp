@@ -20,26 +20,14 @@ void fitsSixteenBits(qsizetype i)
         throw RuntimeError(errOverflow);
 }
 
-// The first word at or after from, or -1. Going from one occurrence of the
-// word's first character to the next is the fast search for a short word.
-qsizetype find(QStringView text, QStringView word, qsizetype from = 0)
-{
-    const qsizetype last = text.size() - word.size();
-    const char16_t first = word.front().unicode();
-    for (qsizetype at = indexOf(text, first, from); at >= 0 && at <= last; at = indexOf(text, first, at + 1))
-        if (text.sliced(at, word.size()) == word)
-            return at;
-    return -1;
-}
-
-bool holdsJoinOrPart(QStringView line) { return find(line, u"JOIN") >= 0 || find(line, u"PART") >= 0; }
+bool holdsJoinOrPart(QStringView line) { return indexOfShort(line, u"JOIN") >= 0 || indexOfShort(line, u"PART") >= 0; }
 
 // The host key: after the first "@" (from the start without one), cut
 // after the first "virtual" or else to 6 characters.
 QStringView hostKey(QStringView line)
 {
     const qsizetype from = indexOf(line, u'@') + 1;
-    const qsizetype v = find(line, u"virtual", from);
+    const qsizetype v = indexOfShort(line, u"virtual", from);
     return line.sliced(from).first(std::min(v >= 0 ? v + 7 - from : 6, line.size() - from));
 }
 

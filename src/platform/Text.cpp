@@ -14,22 +14,8 @@ static Qt::CaseSensitivity cs(Compare c)
     return c == Compare::Text ? Qt::CaseInsensitive : Qt::CaseSensitive;
 }
 
-// The words the program looks for are a few characters long, and Qt 6.4
-// searches for any word with its general method (a rolling hash over the
-// text). Going from one occurrence of the word's first character to the
-// next with QString's vectorised character search is several times
-// cheaper, and for a word this short never much slower.
+// The words the program looks for are a few characters long.
 static constexpr qsizetype kShortWord = 8;
-
-static qsizetype findShort(const QString& text, qsizetype from, const QString& word)
-{
-    const qsizetype last = text.size() - word.size();
-    const QChar* const chars = text.constData();
-    for (qsizetype at = text.indexOf(word.front(), from); at >= 0 && at <= last; at = text.indexOf(word.front(), at + 1))
-        if (std::equal(word.begin() + 1, word.end(), chars + at + 1))
-            return at;
-    return -1;
-}
 
 int InStr(int start, const QString& s1, const QString& s2, Compare c)
 {
@@ -42,7 +28,7 @@ int InStr(int start, const QString& s1, const QString& s2, Compare c)
     if (start > s1.size())
         return 0;
     if (c == Compare::Binary && s2.size() <= kShortWord)
-        return int(findShort(s1, start - 1, s2)) + 1;
+        return int(indexOfShort(s1, s2, start - 1)) + 1;
     return int(s1.indexOf(s2, start - 1, cs(c))) + 1;
 }
 

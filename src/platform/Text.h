@@ -77,6 +77,20 @@ inline qsizetype indexOfEither(QStringView text, char16_t a, char16_t b, qsizety
 }
 inline qsizetype indexOf(QStringView text, char16_t c, qsizetype from = 0) { return indexOfEither(text, c, c, from); }
 
+// The first word at or after from in text, or -1, for a short word: going
+// from one occurrence of its first character to the next with the search
+// above is several times cheaper than Qt 6.4's general word search (a
+// rolling hash over the text), and for a word this short never much slower.
+inline qsizetype indexOfShort(QStringView text, QStringView word, qsizetype from = 0)
+{
+    const qsizetype last = text.size() - word.size();
+    const char16_t first = word.front().unicode();
+    for (qsizetype at = indexOf(text, first, from); at >= 0 && at <= last; at = indexOf(text, first, at + 1))
+        if (text.sliced(at + 1, word.size() - 1) == word.sliced(1))
+            return at;
+    return -1;
+}
+
 // Writes text as UTF-8 at out, which has room for three bytes a character,
 // and returns where it ends. ASCII, most text, goes eight characters at a
 // time: the stores encode every line they keep in place, with no copy.
